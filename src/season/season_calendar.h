@@ -6,8 +6,14 @@
 int32_t Get_Weekday(int32_t day);
 // Regular-season progress in per mille, at most 1000; 0 when the season length is 0.
 int32_t Get_Season_Progress();
-// True once the regular season is over and the final bracket slot holds a team.
+int32_t Get_Season_Length();
+// Days of the months before month m (0 January), in a year of 365 days.
+int32_t Get_Days_Before_Month(int32_t month);
+// 0 early in the season (progress below 150), 1 in its middle, 2 late (850 on).
+int32_t Get_Season_Phase();
+// The team's opponent of the latest week up to `week` in which it met an
+// active team; -128 when none.
+int32_t Get_Previous_Opponent(int32_t team, int32_t week);
+// True once the post-season's last bracket slot holds a team: slot 30 with a
+// championship round between two conferences, else slot 28.
 bool Is_Champion_Decided();
-// Field 0-4 (two team slots, day number, kickoff hhmm, day code) of game 0-15 of
-// week 0-16 of the reference 17-week season; -128 for indices out of range.
-int32_t Get_2017_NFL_Schedule_Opponent(int32_t week, int32_t game, int32_t field);
