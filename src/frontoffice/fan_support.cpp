@@ -17,12 +17,31 @@ constexpr int32_t YEARLY_DIVISION_PLACE = 1;
 constexpr int32_t YEARLY_FINISH_CODE = 3;
 constexpr int32_t CHAMPION_SLOT = 30;
 constexpr int32_t FINAL_SLOT = 28;
+constexpr int32_t CONFERENCE_FINAL_SLOT = 24;
+
+// Deepest bracket slot 30 the champion, 28-29 the losing finalist, 24-27 the
+// loser of a conference final; a team out in an earlier round counts as
+// the playoff team its division place made it.
+int32_t Finish_Code(int32_t slot, int32_t place) {
+    if (slot >= CHAMPION_SLOT) return 8;
+    if (slot >= FINAL_SLOT) return 7;
+    if (slot >= CONFERENCE_FINAL_SLOT) return 6;
+    if (place == 0) return 5;
+    if (slot >= 0) return 4;
+    if (place >= 1 && place <= 3) return 4 - place;
+    return 0;
+}
 } // namespace
 
 int32_t Get_Finished_Season_Index() {
     const int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX);
     if (Get_User_Preference(CURRENT_WEEK) == OFF_SEASON_WEEK && season > 0) return season - 1;
     return season;
+}
+
+bool Is_Finished_Season_Settled() {
+    return Is_Current_Season_Settled() ||
+           Get_Finished_Season_Index() != Get_User_Preference(CURRENT_SEASON_INDEX);
 }
 
 void Update_Team_Fan_Support(int32_t team) {
@@ -45,17 +64,22 @@ void Update_Team_Fan_Support(int32_t team) {
 }
 
 int32_t Record_Team_Division_Finish(int32_t team) {
+    if (Is_Finished_Season_Settled())
+        return Is_Franchise_Slot(team)
+                   ? Get_Team_Yearly_Int(team, Get_Finished_Season_Index(), YEARLY_FINISH_CODE)
+                   : 0;
     const int32_t place = Get_Team_Division_Standing(team);
     if (place >= 0 && Is_Franchise_Slot(team))
         Set_Team_Yearly_Char(team, Get_Finished_Season_Index(), YEARLY_DIVISION_PLACE, place);
-    const int32_t slot = Get_Team_Playoff_Slot(team);
-    if (slot >= CHAMPION_SLOT) return 8;
-    if (slot >= FINAL_SLOT) return 7;
-    if (slot >= 1) return 6;
-    if (place == 0) return 5;
-    if (slot == 0) return 4;
-    if (place >= 1 && place <= 3) return 4 - place;
-    return 0;
+    return Finish_Code(Get_Team_Playoff_Slot(team), place);
+}
+
+int32_t Get_Team_Season_Division_Place(int32_t team) {
+    if (Is_Finished_Season_Settled())
+        return Is_Franchise_Slot(team)
+                   ? Get_Team_Yearly_Char(team, Get_Finished_Season_Index(), YEARLY_DIVISION_PLACE)
+                   : -1;
+    return Get_Team_Division_Standing(team);
 }
 
 void Raise_Fan_Loyalty(int32_t team) {
