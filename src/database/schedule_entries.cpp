@@ -253,10 +253,15 @@ int32_t Get_Week_Game_Count(int32_t week) {
         return 0;
     }
     int32_t active = Refresh_Active_Team_Count();
-    int32_t teams_playing = 0;
-    for (int team = 0; team < active; ++team)
-        if (Entry(team, week).Values[SCHEDULE_OPPONENT] != 0) ++teams_playing;
-    return teams_playing / 2;
+    // Each game has two sides; a game against a team erased since it was
+    // played (a finished season keeps its schedule until the roll-over) has
+    // one side left and counts whole.
+    int32_t sides = 0;
+    for (int team = 0; team < active; ++team) {
+        const int32_t code = Entry(team, week).Values[SCHEDULE_OPPONENT];
+        if (code != 0) sides += Is_Used_Franchise_Slot(std::abs(code) - 1) ? 1 : 2;
+    }
+    return sides / 2;
 }
 
 // A week's games take the game records in a row from the first free one, so

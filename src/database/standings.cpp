@@ -12,6 +12,7 @@
 #include "database/team_results.h"
 #include "database/universe.h"
 #include "season/playoff_seeding.h"
+#include "season/season_calendar.h"
 
 namespace {
 bool Is_Standings_Cell(int32_t division, int32_t place) {
@@ -255,7 +256,7 @@ SETTLED_SEASON_SCOPE::~SETTLED_SEASON_SCOPE() {
 }
 
 bool Is_Current_Season_Settled() {
-    return Settled_Season_Scopes > 0;
+    return Settled_Season_Scopes > 0 || Is_Played_Out_Season_Recorded();
 }
 
 void Rank_League_Teams() {

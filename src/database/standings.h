@@ -32,7 +32,10 @@ struct STANDINGS_SCOPE {
 // the coming season's. Rank_League_Teams then keeps the league rank of every
 // team that played the season as the season left it; a team that joined
 // since, which has no season to keep, is still given its rank, as the
-// college draft orders it by.
+// college draft orders it by. A season whose champion is decided and whose
+// close is recorded is settled in the same way until the roll-over: the
+// League Editor's added, erased and realigned teams change the standings of
+// the league as it is now, not the finished season's ranks and places.
 struct SETTLED_SEASON_SCOPE {
     SETTLED_SEASON_SCOPE();
     ~SETTLED_SEASON_SCOPE();

@@ -196,35 +196,50 @@ int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back
 }
 
 namespace {
+// A team's line of a past season in its division's table.
+struct PAST_DIVISION_LINE {
+    int32_t Team;
+    int32_t Place;
+    int32_t Wins;
+    int32_t Ties;
+};
+
 // The teams of the division's standings now (its first entries, as many as
-// it has teams) that played the past season, ordered by that season's wins,
-// then ties, best first; returns how many.
+// it has teams) that played the past season, in the places they held when
+// that season closed; returns how many. Two teams that closed it on one
+// place (the divisions were realigned since, or the season closed before
+// places were kept) are ordered by that season's wins, then ties, then
+// by today's standings.
 int32_t Order_Past_Division_Season(int32_t division, int32_t season,
                                    int32_t teams[DIVISION_STANDING_PLACES]) {
     const int32_t members = std::min(Count_Division_Teams(division), DIVISION_STANDING_PLACES);
-    int32_t wins[DIVISION_STANDING_PLACES];
-    int32_t ties[DIVISION_STANDING_PLACES];
+    PAST_DIVISION_LINE lines[DIVISION_STANDING_PLACES];
     int32_t count = 0;
     for (int32_t k = 0; k < members; ++k) {
         const int32_t team = Universe.Division_Standings[division][k];
         if (!Has_Team_Played_Season(team, season)) continue;
-        teams[count] = team;
-        wins[count] = Get_Team_Yearly_Char(team, season, RECORD_CHAR_WINS);
-        ties[count] = Get_Team_Yearly_Char(team, season, RECORD_CHAR_TIES);
-        ++count;
+        lines[count++] = {team, Get_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE),
+                          Get_Team_Yearly_Char(team, season, RECORD_CHAR_WINS),
+                          Get_Team_Yearly_Char(team, season, RECORD_CHAR_TIES)};
     }
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int32_t k = 0; k + 1 < count; ++k) {
-            if (wins[k] > wins[k + 1] || (wins[k] == wins[k + 1] && ties[k] >= ties[k + 1])) continue;
-            std::swap(teams[k], teams[k + 1]);
-            std::swap(wins[k], wins[k + 1]);
-            std::swap(ties[k], ties[k + 1]);
-            swapped = true;
-        }
-    }
+    std::stable_sort(lines, lines + count, [](const PAST_DIVISION_LINE& a, const PAST_DIVISION_LINE& b) {
+        if (a.Place != b.Place) return a.Place < b.Place;
+        if (a.Wins != b.Wins) return a.Wins > b.Wins;
+        return a.Ties > b.Ties;
+    });
+    for (int32_t k = 0; k < count; ++k)
+        teams[k] = lines[k].Team;
     return count;
+}
+} // namespace
+
+namespace {
+// The current season while it is open: its division tables are today's
+// standings. Once settled (its champion decided and recorded, or the
+// roll-over under way) its tables are the places it closed with, as a past
+// season's, whatever the League Editor has added, erased or moved since.
+bool Is_Open_Season(int32_t season) {
+    return season == Get_User_Preference(CURRENT_SEASON_INDEX) && !Is_Current_Season_Settled();
 }
 } // namespace
 
@@ -232,15 +247,14 @@ int32_t Get_Division_Place_Team(int32_t division, int32_t place, int32_t season)
     if (static_cast<uint32_t>(division) >= NUMBER_OF_DIVISIONS || place < 0 ||
         place >= DIVISION_STANDING_PLACES)
         return NO_TEAM;
-    if (season == Get_User_Preference(CURRENT_SEASON_INDEX))
-        return Universe.Division_Standings[division][place];
+    if (Is_Open_Season(season)) return Universe.Division_Standings[division][place];
     int32_t teams[DIVISION_STANDING_PLACES];
     return place < Order_Past_Division_Season(division, season, teams) ? teams[place] : NO_TEAM;
 }
 
 int32_t Count_Division_Season_Teams(int32_t division, int32_t season) {
     if (static_cast<uint32_t>(division) >= NUMBER_OF_DIVISIONS) return 0;
-    if (season == Get_User_Preference(CURRENT_SEASON_INDEX)) return Count_Division_Teams(division);
+    if (Is_Open_Season(season)) return Count_Division_Teams(division);
     int32_t teams[DIVISION_STANDING_PLACES];
     return Order_Past_Division_Season(division, season, teams);
 }

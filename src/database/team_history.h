@@ -31,9 +31,11 @@ int32_t Get_Team_Played_Season(int32_t team, int32_t n);
 int32_t Mark_League_History_Teams(bool counted[MAX_FRANCHISES]);
 int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back);
 // The team at `place` of the division in the season: for the current season
-// the standings' entry; for a past one among the teams of the division's
-// standings now that played that season (a franchise that joined since has
-// no place in it), by that season's wins, then ties. NO_TEAM past the last.
+// while it is open the standings' entry; for a past or settled one among the
+// teams of the division's standings now that played that season (a
+// franchise that joined since has no place in it), in the division places
+// the season closed with (yearly char 1), then by its wins and ties.
+// NO_TEAM past the last.
 int32_t Get_Division_Place_Team(int32_t division, int32_t place, int32_t season);
 // The places of the division in the season: its teams for the current
 // season, those that played it for a past one.

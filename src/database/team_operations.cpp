@@ -21,6 +21,7 @@
 #include "personnel/free_agent_order.h"
 #include "platform/message_box.h"
 #include "season/all_time_leaders.h"
+#include "season/season_calendar.h"
 
 namespace {
 
@@ -321,7 +322,9 @@ int32_t Erase_Team(int32_t team, int32_t keep_players) {
     if (keep_players == 0)
         for (int32_t slot = PLAYERS_PER_TEAM - 1; slot >= 0; --slot)
             if (Is_Player_Slot_Used(team, slot)) Release_Player_To_Free_Agents(team, slot);
-    Clear_Games_Against(team);
+    // A finished season keeps its games, the team's as well, until the
+    // roll-over makes the next season's schedule.
+    if (!Is_Champion_Decided()) Clear_Games_Against(team);
     Empty_Team_Record(team);
     Compact_Team_Slots();
     int32_t active = Refresh_Active_Team_Count();

@@ -8,6 +8,8 @@
 
 // Yearly chars of one season (SEASON_RECORD_CHARS).
 constexpr int RECORD_CHAR_WINS = 0;
+// The team's place in its division's standings as the season closed.
+constexpr int RECORD_CHAR_DIVISION_PLACE = 1;
 constexpr int RECORD_CHAR_LOSSES = 4;
 constexpr int RECORD_CHAR_TIES = 8;
 constexpr int RECORD_CHAR_HOME_WINS = 12;

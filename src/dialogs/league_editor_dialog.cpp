@@ -532,7 +532,10 @@ bool Leave(WINDOW_HANDLE dialog) {
         Fill_Team_Info(dialog);
         return false;
     }
-    if (Schedule_Needs_Rebuild) {
+    // A season whose champion is decided keeps the schedule it was played
+    // on: the roll-over makes the next season's, with the teams added,
+    // erased or moved here.
+    if (Schedule_Needs_Rebuild && !Is_Champion_Decided()) {
         Generate_Season_Schedule();
         Schedule_Needs_Rebuild = false;
     }

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int32_t OFF_SEASON_WEEK = 100;
-constexpr int32_t YEARLY_DIVISION_PLACE = 1;
 constexpr int32_t YEARLY_FINISH_CODE = 3;
 constexpr int32_t CHAMPION_SLOT = 30;
 constexpr int32_t FINAL_SLOT = 28;
@@ -70,14 +69,14 @@ int32_t Record_Team_Division_Finish(int32_t team) {
                    : 0;
     const int32_t place = Get_Team_Division_Standing(team);
     if (place >= 0 && Is_Franchise_Slot(team))
-        Set_Team_Yearly_Char(team, Get_Finished_Season_Index(), YEARLY_DIVISION_PLACE, place);
+        Set_Team_Yearly_Char(team, Get_Finished_Season_Index(), RECORD_CHAR_DIVISION_PLACE, place);
     return Finish_Code(Get_Team_Playoff_Slot(team), place);
 }
 
 int32_t Get_Team_Season_Division_Place(int32_t team) {
     if (Is_Finished_Season_Settled())
         return Is_Franchise_Slot(team)
-                   ? Get_Team_Yearly_Char(team, Get_Finished_Season_Index(), YEARLY_DIVISION_PLACE)
+                   ? Get_Team_Yearly_Char(team, Get_Finished_Season_Index(), RECORD_CHAR_DIVISION_PLACE)
                    : -1;
     return Get_Team_Division_Standing(team);
 }

@@ -20,9 +20,10 @@ int32_t Get_Team_Season_Division_Place(int32_t team);
 // Season index whose history the season-end steps write: the season just
 // ended (the index before the off-season moved it on).
 int32_t Get_Finished_Season_Index();
-// True once that season is history, its finish recorded: the off-season is
-// turning the league over to the coming year (SETTLED_SEASON_SCOPE) or has
-// moved the season index on past it.
+// True once that season is history, its finish recorded: its champion is
+// decided and the deciding week recorded, the off-season is turning the
+// league over to the coming year (SETTLED_SEASON_SCOPE) or has moved the
+// season index on past it.
 bool Is_Finished_Season_Settled();
 // Fan loyalty one point up (or down) while it stays within 700..1300: a
 // loyalty already at or beyond that bound is left as it is.

@@ -17,3 +17,8 @@ int32_t Get_Previous_Opponent(int32_t team, int32_t week);
 // True once the post-season's last bracket slot holds a team: slot 30 with a
 // championship round between two conferences, else slot 28.
 bool Is_Champion_Decided();
+// True once the champion is decided and the season's close is recorded: the
+// champion's finish code of the season is the one its bracket slot gives
+// (the week that decided it records the finish of every team at once). The
+// season is then finished as it was played until the roll-over.
+bool Is_Played_Out_Season_Recorded();

@@ -77,10 +77,16 @@ void Record_Team_Season_Finish() {
         if (Get_User_Preference(CURRENT_WEEK) < std::max<int32_t>(Universe.Season_Length, 2)) Seed_Playoffs();
     }
     const int32_t finished = Get_Finished_Season_Index();
-    const int32_t teams = Count_Active_Teams();
+    const int32_t teams = std::min<int32_t>(Count_Active_Teams(), MAX_FRANCHISES);
+    // Every code is worked out before one is stored: the champion's stored
+    // code is what settles the season (Is_Played_Out_Season_Recorded), and
+    // the teams after it must still be recorded.
+    int32_t codes[MAX_FRANCHISES];
+    for (int32_t team = 0; team < teams; ++team)
+        codes[team] = Is_Used_Franchise_Slot(team) ? Record_Team_Division_Finish(team) : 0;
     for (int32_t team = 0; team < teams; ++team)
         if (Is_Used_Franchise_Slot(team))
-            Set_Team_Yearly_Int(team, finished, YEARLY_FINISH_CODE, Record_Team_Division_Finish(team));
+            Set_Team_Yearly_Int(team, finished, YEARLY_FINISH_CODE, codes[team]);
 }
 
 void Advance_Season_Index() {

@@ -69,6 +69,30 @@ TEST(TeamHistory, APastDivisionOrderHoldsOnlyTheTeamsThatPlayedIt) {
     EXPECT_EQ(Get_Division_Place_Team(1, 0, 2), 4);
 }
 
+// A past division lists its teams in the places its season closed with,
+// whatever order the standings hold now: a tie on the record keeps the
+// division's own tie-break. A place two teams share (divisions realigned
+// since) goes to the one with more wins.
+TEST(TeamHistory, APastDivisionListsThePlacesItsSeasonClosedWith) {
+    Build_Test_League();
+    Set_User_Preference(CURRENT_SEASON_INDEX, 2);
+    for (int32_t k = 0; k < 4; ++k)
+        Universe.Division_Standings[1][k] = static_cast<int8_t>(4 + k);
+    const int32_t wins[2][4] = {{6, 10, 6, 10}, {9, 12, 4, 7}};
+    const int32_t places[2][4] = {{3, 0, 2, 1}, {0, 0, 1, 1}};
+    for (int32_t season = 0; season < 2; ++season)
+        for (int32_t k = 0; k < 4; ++k) {
+            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_WINS, wins[season][k]);
+            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_LOSSES, 16 - wins[season][k]);
+            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_DIVISION_PLACE, places[season][k]);
+        }
+    const int32_t closed[2][4] = {{5, 7, 6, 4}, {5, 4, 7, 6}};
+    for (int32_t season = 0; season < 2; ++season)
+        for (int32_t place = 0; place < 4; ++place)
+            EXPECT_EQ(Get_Division_Place_Team(1, place, season), closed[season][place])
+                << "season " << season << " place " << place;
+}
+
 TEST(TeamHistory, WildCardBounds) {
     Build_Test_League();
     // 32 teams in two leagues of four divisions.

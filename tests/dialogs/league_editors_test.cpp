@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,11 @@
 #include "season/playoff_seeding.h"
 #include "season/season_calendar.h"
 #include "season/week_advance.h"
+#include "support/installed_seasons.h"
+#include "support/played_season.h"
+#include "support/playoff_page_checks.h"
+#include "support/scratch_folder.h"
+#include "support/season_history_checks.h"
 #include "views/standings_texts.h"
 
 namespace {
@@ -888,4 +895,79 @@ TEST_F(LeagueEditors, ALeagueGrownTo33TeamsPlaysItsNextSeasonWith16Games) {
         EXPECT_EQ(std::string(text), std::to_string(tenths / 10) + "." + std::to_string(tenths % 10))
             << points << " points in " << played << " games";
     }
+}
+
+namespace {
+std::string Team_Name(int32_t team) {
+    char name[FORMATTED_TEXT_SIZE];
+    Get_Team_Full_Name(team, name);
+    return name;
+}
+
+// Each team's record, rank, division place and deepest bracket slot, by name.
+std::map<std::string, std::string> Season_Lines(const FINISHED_SEASON& season) {
+    std::map<std::string, std::string> lines;
+    for (const TEAM_SEASON_END& end : season.Teams)
+        lines[end.Franchise] = std::to_string(end.Wins) + "-" + std::to_string(end.Losses) + "-" +
+                               std::to_string(end.Ties) + " rank " + std::to_string(end.Rank) + " place " +
+                               std::to_string(end.Place) + " slot " + std::to_string(end.Slot);
+    return lines;
+}
+} // namespace
+
+// A season played to its champion; in the League Editor a team that played
+// it is erased and a new team added. Done leaves the finished season as it
+// was played: every other team's record, rank, division place and playoff
+// slot, each team page's playoff rows and every game of the week pages; the
+// roll-over keeps the other teams' history lines, and the new team plays
+// the next season.
+TEST_F(LeagueEditors, AFinishedSeasonStaysAsPlayedThroughAnErasedAndAnAddedTeam) {
+    const PLAYING_FOLDER playing("finished_season_editor");
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    FINISHED_SEASON season = Take_Finished_Season();
+    const std::map<std::string, std::vector<std::string>> pages = Read_Season_Game_Pages();
+    int32_t erased = 0;
+    while (Get_Team_Playoff_Slot(erased) >= 0)
+        ++erased;
+    const std::string gone = Team_Name(erased);
+    Set_User_Preference(VIEWED_TEAM, erased);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Script_Message_Answer("Erase Team", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS);
+    const std::string added = Team_Name(Find_Team_By_Location("[Empty"));
+
+    std::erase_if(season.Teams, [&](const TEAM_SEASON_END& end) { return end.Franchise == gone; });
+    std::map<std::string, std::string> now = Season_Lines(Take_Finished_Season());
+    EXPECT_EQ(now.erase(added), 1u);
+    EXPECT_EQ(now, Season_Lines(season));
+    std::map<std::string, std::vector<std::string>> shown = Read_Season_Game_Pages();
+    EXPECT_EQ(shown[added], std::vector<std::string>{}) << "the new team played no playoff game";
+    for (const auto& [page, lines] : pages) {
+        if (page == gone) continue;
+        if (page.rfind("week ", 0) != 0) {
+            EXPECT_EQ(shown[page], lines) << page;
+            continue;
+        }
+        EXPECT_EQ(shown[page].size(), lines.size()) << page << ": every game stays";
+        for (const std::string& line : lines) {
+            if (line.find(gone) != std::string::npos) continue;
+            EXPECT_NE(std::find(shown[page].begin(), shown[page].end(), line), shown[page].end())
+                << page << ": " << line;
+        }
+    }
+
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Start_Off_Season();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the next season has started";
+    EXPECT_EQ(Check_Finished_Season_History(season), "");
+    const int32_t team = Find_Team_By_Location("[Empty");
+    EXPECT_GT(Scheduled_Games(team), 0) << "the new team plays the next season";
 }

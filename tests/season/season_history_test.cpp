@@ -18,6 +18,7 @@
 #include "season/off_season.h"
 #include "season/playoff_seeding.h"
 #include "season/season_calendar.h"
+#include "season/week_advance.h"
 #include "support/computer_league.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
@@ -58,25 +59,23 @@ void Play_Bracket_By_Records() {
     }
 }
 
-// The computer-run test league ends its 2001 season: two leagues of four
-// divisions, seven playoff teams each, the bracket played out to the
-// champion. Two franchises carry names the 2002 realignment moves (the
-// Seahawks into the other league), and Houston, which 2002 adds, is not in
-// the league.
-void End_2001_Season() {
+// The computer-run test league in the last week of its season of `year`.
+void Build_League_Of_Year(int32_t year) {
     Build_Computer_League();
     Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
     Create_College_Draft_Pool();
-    Universe.Header.Universe_Stats[BASE_YEAR] = FINISHED_YEAR - SEASON;
+    Universe.Header.Universe_Stats[BASE_YEAR] = year - SEASON;
     Set_User_Preference(CURRENT_SEASON_INDEX, SEASON);
     Set_League_Abbreviation(0, "AFC");
     Set_League_Abbreviation(1, "NFC");
-    Set_Team_Location("Indianapolis", 2);
-    Set_Team_Nickname("Colts", 2);
-    Set_Team_Location("Seattle", 5);
-    Set_Team_Nickname("Seahawks", 5);
+}
+
+// The season ends with each team's wins from `wins_of` (a tie for every
+// fifth team): two leagues of four divisions, seven playoff teams each, the
+// bracket played out to the champion.
+void End_Season(int32_t (*wins_of)(int32_t team)) {
     for (int32_t team = 0; team < TEST_LEAGUE_TEAMS; ++team) {
-        const int32_t wins = (team * 7) % 17;
+        const int32_t wins = wins_of(team);
         Set_Team_Record_Char(team, RECORD_CHAR_WINS, wins);
         Set_Team_Record_Char(team, RECORD_CHAR_LOSSES, 16 - wins);
         Set_Team_Record_Char(team, RECORD_CHAR_TIES, team % 5 == 0 ? 1 : 0);
@@ -88,6 +87,18 @@ void End_2001_Season() {
     Seed_Playoffs();
     Play_Bracket_By_Records();
     Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 4);
+}
+
+// The 2001 season ends. Two franchises carry names the 2002 realignment
+// moves (the Seahawks into the other league), and Houston, which 2002 adds,
+// is not in the league.
+void End_2001_Season() {
+    Build_League_Of_Year(FINISHED_YEAR);
+    Set_Team_Location("Indianapolis", 2);
+    Set_Team_Nickname("Colts", 2);
+    Set_Team_Location("Seattle", 5);
+    Set_Team_Nickname("Seahawks", 5);
+    End_Season([](int32_t team) { return (team * 7) % 17; });
 }
 } // namespace
 
@@ -112,4 +123,27 @@ TEST_F(SeasonHistory, TheEndedSeasonOutlivesRealignmentSlotMovesAndAnExpansionTe
     Start_Frame_Without_Loop();
     EXPECT_EQ(Check_Finished_Season_History(season), "");
     EXPECT_EQ(Check_Season_Summary_Finals(season, 1), "");
+}
+
+// The 2010 season ends with two teams of every division level on their
+// records, each pair split by the division's tie-breaks; the roll-over and
+// three weeks of 2011, whose standings break those ties anew, leave its
+// summary's division tables as the season ended.
+TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesReadAsItEndedThroughTheNextSeasonsFirstWeeks) {
+    const PLAYING_FOLDER playing("season_history");
+    Build_League_Of_Year(2010);
+    End_Season([](int32_t team) { return team % 4 < 2 ? 10 : 6; });
+    ASSERT_TRUE(Is_Champion_Decided());
+    Start_Frame_Without_Loop();
+    const std::vector<std::vector<std::string>> ended = Read_Season_Summary_Divisions(0);
+    ASSERT_EQ(ended.size(), 8u);
+
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Start_Off_Season();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    Clear_Shown_Messages();
+    ASSERT_EQ(Get_Current_Year(), 2011);
+    Advance_Weeks(3);
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 3) << "three weeks of 2011 played";
+    EXPECT_EQ(Read_Season_Summary_Divisions(1), ended);
 }

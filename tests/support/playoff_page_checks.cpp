@@ -193,3 +193,29 @@ std::string Find_Playoff_Page_Faults(const PLAYOFF_SHAPE& shape) {
         if (Is_Encyclopedia_Team(team)) faults += Team_Page_Faults(team, played, team_page);
     return faults;
 }
+
+std::map<std::string, std::vector<std::string>> Read_Season_Game_Pages() {
+    std::map<std::string, std::vector<std::string>> pages;
+    static const std::regex game_pattern("GameDetails/G-[0-9]{2}-[0-9]{3}\\.htm\">(.*?)</a>");
+    static const std::regex tag_pattern("<[^>]*>");
+    const std::string week_games = Template_Table(Installed_Template("SeasonDetail.template"), "tWeekGames");
+    for (int32_t week = 0; week < Count_Encyclopedia_Weeks(); ++week) {
+        const std::string out = Expand_For(week_games, KEY_WEEK, week);
+        std::vector<std::string>& lines = pages["week " + std::to_string(week + 1)];
+        for (std::sregex_iterator game(out.begin(), out.end(), game_pattern), end; game != end; ++game)
+            lines.push_back(std::regex_replace((*game)[1].str(), tag_pattern, ""));
+    }
+    const std::string playoffs =
+        Template_Table(Installed_Template("TeamDetail.template"), "tPlayoffGameByGame");
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Encyclopedia_Team(team)) continue;
+        std::vector<std::string>& rows = pages[Full_Name(team)];
+        for (const std::vector<std::string>& row : Table_Rows(Expand_For(playoffs, KEY_TEAM, team))) {
+            std::string joined;
+            for (const std::string& cell : row)
+                joined += cell + "|";
+            rows.push_back(joined);
+        }
+    }
+    return pages;
+}

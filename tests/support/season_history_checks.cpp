@@ -13,6 +13,7 @@
 #include "database/team_record.h"
 #include "database/team_results.h"
 #include "dialogs/history_dialogs.h"
+#include "frontoffice/fan_support.h"
 #include "reports/template_engine.h"
 #include "season/league_history.h"
 #include "support/dialog_steps.h"
@@ -77,6 +78,16 @@ std::vector<std::string> Team_History_Lines(int32_t team) {
     Do_Dialog(Main_Window, TEAM_HISTORY_DIALOG, 0);
     return lines;
 }
+// The season summary page of the season `seasons_back` seasons back; false
+// when it could not be written.
+bool Write_Season_Summary(int32_t seasons_back, std::string* out) {
+    const std::string text =
+        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/SeasonSummary.template");
+    TAG_PARAMETERS page{};
+    page.Keys[0] = KEY_SEASON;
+    page.Values[0] = seasons_back;
+    return !text.empty() && Expand_Template_Text(text, page, 1, out);
+}
 } // namespace
 
 FINISHED_SEASON Take_Finished_Season() {
@@ -92,7 +103,7 @@ FINISHED_SEASON Take_Finished_Season() {
         end.Losses = Get_Team_Yearly_Char(team, index, RECORD_CHAR_LOSSES);
         end.Ties = Get_Team_Yearly_Char(team, index, RECORD_CHAR_TIES);
         end.Rank = Get_Team_Yearly_Int(team, index, YEARLY_RANK);
-        end.Place = Get_Team_Division_Standing(team);
+        end.Place = Get_Team_Season_Division_Place(team);
         end.Slot = Get_Team_Playoff_Slot(team);
         season.Teams.push_back(end);
     }
@@ -158,15 +169,28 @@ std::string Check_Finished_Season_History(const FINISHED_SEASON& season) {
     return problems;
 }
 
-std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t seasons_back) {
-    const std::string text =
-        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/SeasonSummary.template");
-    if (text.empty()) return "no season summary template\n";
-    TAG_PARAMETERS page{};
-    page.Keys[0] = KEY_SEASON;
-    page.Values[0] = seasons_back;
+std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seasons_back) {
+    std::vector<std::vector<std::string>> divisions;
     std::string out;
-    if (!Expand_Template_Text(text, page, 1, &out)) return "the season summary page was not written\n";
+    if (!Write_Season_Summary(seasons_back, &out)) return divisions;
+    // Each division's table is a card of its own; a row's team is the text
+    // of the link in its name cell.
+    const std::string row = "<td class=\"name\">", card = "<table class=\"data\">";
+    for (size_t at = out.find(card); at != std::string::npos; at = out.find(card, at + 1)) {
+        const size_t end = out.find("</table>", at);
+        std::vector<std::string> teams;
+        for (size_t cell = out.find(row, at); cell < end; cell = out.find(row, cell + 1)) {
+            const size_t name = out.find('>', out.find("<a ", cell)) + 1;
+            teams.push_back(out.substr(name, out.find("</a>", name) - name));
+        }
+        divisions.push_back(teams);
+    }
+    return divisions;
+}
+
+std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t seasons_back) {
+    std::string out;
+    if (!Write_Season_Summary(seasons_back, &out)) return "the season summary page was not written\n";
     std::string problems;
     if (out.find("<title>The " + std::to_string(season.Year) + " Season</title>") == std::string::npos)
         problems += "the page is not the summary of " + std::to_string(season.Year) + "\n";

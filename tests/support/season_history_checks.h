@@ -50,3 +50,8 @@ std::string Check_Finished_Season_History(const FINISHED_SEASON& season);
 // current one, written from the installation's template: each conference
 // final's line names its winner and its loser. The problems found.
 std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t seasons_back);
+// The season summary page of the season `seasons_back` seasons before the
+// current one, written from the installation's template: the teams of each
+// division table, by full name, in the order the page lists them (empty
+// when the page could not be written).
+std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seasons_back);
