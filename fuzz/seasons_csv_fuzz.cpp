@@ -7,7 +7,8 @@
 // replay step runs: it rates every player from them and leaves every
 // this-season figure cleared. A file that credits no figure (no line of the
 // season's year, or none that names a player of the league and his team)
-// makes the replay step change nothing. Each run starts from the same league.
+// makes the replay step change nothing; it tells an error only without a
+// line of the year. Each run starts from the same league.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -105,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Write_Fuzz_File(SEASONS_CSV_NAME, data, size);
 
     const int16_t replay_mode = Universe.Header.Replay_Mode;
-    Fuzz_Check(Load_Seasons_CSV(1) == 1, "a readable file was refused");
+    int32_t year_lines = 0;
+    Fuzz_Check(Load_Seasons_CSV(1, &year_lines) == 1, "a readable file was refused");
     Fuzz_Check(Universe.Header.Replay_Mode == replay_mode, "the replay flag was left changed");
     // Asked before the comparison below, which clears the figures again.
     const bool credited = Has_This_Season_Figures();
@@ -114,11 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!credited) {
         // A file that gives no player a figure of the season's year (none of
         // its lines, or none that names a player and his team) is told and
-        // changes nothing.
+        // changes nothing: an error without a line of the year, else a note.
         memcpy(Universe_Bytes(), league.get(), UNIVERSE_SIZE);
         Fuzz_Check(Load_Replay_Season_Stats() == 0, "a file without figures of the season was loaded");
-        Fuzz_Check(Last_Message_Caption() == "Read Error",
-                   "a file without figures of the season was not told");
+        Fuzz_Check(Last_Message_Caption() == (year_lines == 0 ? "Read Error" : "Replay Mode"),
+                   "a file without figures of the season was not told why");
         Fuzz_Check(memcmp(Universe_Bytes(), league.get(), UNIVERSE_SIZE) == 0,
                    "a file without figures of the season changed the league");
         return 0;

@@ -1,9 +1,13 @@
 #include "season/replay_stats.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "database/historical_norms.h"
 #include "database/league_structure.h"
@@ -26,6 +30,10 @@ constexpr int32_t KEPT_PREDICTED_GAMES = 4;
 // The season whose start ended Replay Mode while the user is still to be
 // told (0: nothing to tell). Kept for this run of the program only.
 int32_t replay_end_untold_year = 0;
+// The seasons of a run of several seasons whose start found no statistics of
+// the league's players in the seasons file, oldest first, told once the run
+// ends rather than stop it at every season.
+std::vector<int32_t> held_unloaded_years;
 
 // Offensive linemen keep their predictions and ratings; a position that does
 // not translate counts as a non-lineman.
@@ -59,6 +67,51 @@ bool Has_This_Season_Figure() {
     });
     return found;
 }
+
+// "the 1997 season", "the 1997-1999 and 2001 seasons": runs of following
+// years joined with a hyphen.
+std::string Name_Seasons(const std::vector<int32_t>& years) {
+    std::vector<std::string> runs;
+    for (size_t first = 0, last = 0; first < years.size(); first = last + 1) {
+        last = first;
+        while (last + 1 < years.size() && years[last + 1] == years[last] + 1)
+            ++last;
+        runs.push_back(std::to_string(years[first]) +
+                       (last > first ? "-" + std::to_string(years[last]) : std::string()));
+    }
+    std::string text = "the ";
+    for (size_t n = 0; n < runs.size(); ++n)
+        text += (n == 0 ? "" : n + 1 == runs.size() ? " and " : ", ") + runs[n];
+    return text + (years.size() == 1 ? " season" : " seasons");
+}
+
+// The file is sound and holds the years, but not this league's players (a
+// league whose players all came after the real seasons): no error, for the
+// players simply keep their own ratings.
+void Tell_League_Players_Not_In_File(const std::vector<int32_t>& years) {
+    Show_Formatted_Message("Replay Mode",
+                           "%s holds no statistics of this league's players for %s.\n\nThe players keep "
+                           "their own ratings for %s.",
+                           SEASONS_CSV_NAME, Name_Seasons(years).c_str(),
+                           years.size() == 1 ? "that season" : "those seasons");
+}
+
+// Why a read loaded nothing: a file without a line of the year is an error;
+// one whose lines of the year name none of the league's players is a note,
+// which a run of several seasons keeps for its end.
+void Tell_Nothing_Loaded(int32_t year_lines) {
+    const int32_t year = Get_Current_Year();
+    if (year_lines == 0) {
+        Show_Formatted_Message("Read Error",
+                               "%s holds no statistics of the %d season.\n\nNo season stats were loaded.",
+                               SEASONS_CSV_NAME, year);
+    } else if (!Is_Several_Seasons_Run()) {
+        Tell_League_Players_Not_In_File({year});
+    } else {
+        const auto place = std::lower_bound(held_unloaded_years.begin(), held_unloaded_years.end(), year);
+        if (place == held_unloaded_years.end() || *place != year) held_unloaded_years.insert(place, year);
+    }
+}
 } // namespace
 
 int32_t Load_Replay_Season_Stats() {
@@ -84,13 +137,11 @@ int32_t Load_Replay_Season_Stats() {
     });
     For_Each_League_Player(
         [](int32_t team, int32_t slot) { Clear_Player_Season_Stats(team, slot, SEASON_THIS); });
-    const bool read = Load_Seasons_CSV(1) != 0;
+    int32_t year_lines = 0;
+    const bool read = Load_Seasons_CSV(1, &year_lines) != 0;
     if (!read || !Has_This_Season_Figure()) {
         std::memcpy(Universe_Bytes(), kept.get(), UNIVERSE_SIZE);
-        if (read)
-            Show_Formatted_Message("Read Error",
-                                   "%s holds no statistics of the %d season.\n\nNo season stats were loaded.",
-                                   SEASONS_CSV_NAME, Get_Current_Year());
+        if (read) Tell_Nothing_Loaded(year_lines);
         return 0;
     }
     For_Each_Non_Lineman(
@@ -122,4 +173,15 @@ void Tell_Replay_Mode_Ended() {
                            "turned off.\n\nThe %d season and the seasons after it are played without real "
                            "statistics.",
                            FIRST_SEASON_WITHOUT_REPLAY - 1, year);
+}
+
+void Forget_Held_Replay_Notes() {
+    held_unloaded_years.clear();
+}
+
+void Tell_Held_Replay_Notes() {
+    if (held_unloaded_years.empty()) return;
+    const std::vector<int32_t> years = std::move(held_unloaded_years);
+    held_unloaded_years.clear();
+    Tell_League_Players_Not_In_File(years);
 }

@@ -9,12 +9,14 @@ constexpr int32_t FIRST_SEASON_WITHOUT_REPLAY = 2022;
 
 // Loads the real season of the current year into every player's predicted
 // season (after blending it with a little of the old prediction to derive his
-// ratings) and clears the this-season statistics for play. Without the
-// seasons file, or when it gives no player of the league a figure of the
-// current season's year (no line of the year, or none that names a player of
-// the league and his team), nothing changes beyond one "Read Error" notice.
-// Returns 1 when the season's statistics were loaded, 0 when there were none
-// to load.
+// ratings) and clears the this-season statistics for play. When the seasons
+// file gives no player of the league a figure of the current season's year,
+// nothing changes beyond one notice: a "Read Error" without the file or
+// without a line of the year; a "Replay Mode" note when its lines of the
+// year name none of the league's players (a league whose players all came
+// after the real seasons), which keep their own ratings. A run of several
+// seasons holds that note for Tell_Held_Replay_Notes. Returns 1 when the
+// season's statistics were loaded, 0 when there were none to load.
 int32_t Load_Replay_Season_Stats();
 
 // At the start of a season Replay Mode cannot serve (2022 or later), a mode
@@ -31,3 +33,9 @@ int32_t End_Replay_Mode_Past_Real_Seasons();
 // and the status bar is back, so the notice stands over the whole screen of
 // the new season rather than over a half-made one.
 void Tell_Replay_Mode_Ended();
+
+// A run of several seasons starts with no note held and, when it ends, tells
+// in one note every season of the run whose start found no statistics of the
+// league's players.
+void Forget_Held_Replay_Notes();
+void Tell_Held_Replay_Notes();

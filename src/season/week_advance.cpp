@@ -44,6 +44,7 @@
 #include "season/league_rates.h"
 #include "season/off_season.h"
 #include "season/playoff_seeding.h"
+#include "season/replay_stats.h"
 #include "season/score_ticker.h"
 #include "season/season_calendar.h"
 #include "tools/season_simulator.h"
@@ -353,6 +354,7 @@ void Simulate_Seasons(int32_t seasons) {
     // the seasons are played up to that year and no further.
     const int32_t last = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(Get_Current_Year()) + seasons, MAX_CALENDAR_YEAR));
+    Forget_Held_Replay_Notes();
     Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
     while (Get_Current_Year() < last && Get_User_Preference(MULTI_SEASON_SIMULATION) == 1) {
         const int32_t week = Week();
@@ -368,6 +370,8 @@ void Simulate_Seasons(int32_t seasons) {
         if (Week() == week && Get_Current_Year() == season) break;
     }
     Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    // The notes the seasons held rather than stop the run at each of them.
+    Tell_Held_Replay_Notes();
 }
 
 namespace {

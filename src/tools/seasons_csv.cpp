@@ -93,6 +93,8 @@ struct SEASONS_READ {
     char Last_External_Id[STATS_LINE_LIMIT] = "";
     char Last_Name[STATS_LINE_LIMIT] = "";
     bool Has_Last = false;
+    // Regular-season lines of the replayed year met, whomever they name.
+    int32_t Year_Lines = 0;
 };
 SEASONS_READ Read;
 
@@ -343,7 +345,10 @@ void Read_Season_Line_Form(const STATS_LINE& line) {
     if (Read.Replay ? year != Get_Current_Year()
                     : (year <= base_year - SEASONS_FILE_YEARS_BEFORE || year >= base_year + YEARS_AFTER_READ))
         return;
-    if (!Read.Replay) Note_Team_Season_Line(line, year);
+    if (Read.Replay)
+        ++Read.Year_Lines;
+    else
+        Note_Team_Season_Line(line, year);
     int32_t team = NO_TEAM, slot = NO_PLAYER;
     if (!Find_Line_Player(line, id, &team, &slot)) return;
     Update_Position(line, team, slot, year);
@@ -461,7 +466,8 @@ int32_t Check_Seasons_CSV() {
     return 0;
 }
 
-int32_t Load_Seasons_CSV(int32_t replay) {
+int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines) {
+    if (year_lines != nullptr) *year_lines = 0;
     STATS_FILE file;
     if (!Open_Stats_File(&file, SEASONS_CSV_NAME)) {
         Show_Missing_Seasons_File();
@@ -495,6 +501,7 @@ int32_t Load_Seasons_CSV(int32_t replay) {
     Close_Stats_File(&file);
     if (!Read.Replay && !Have_Stats_Inputs_Failed()) Check_Team_Season_Sums(SEASONS_CSV_NAME);
     Drop_Player_Lookup_Index();
+    if (year_lines != nullptr) *year_lines = Read.Year_Lines;
     Read = SEASONS_READ{};
     Universe.Header.Replay_Mode = replay_mode;
     return 1;

@@ -26,7 +26,10 @@ int32_t Check_Seasons_CSV();
 // Replay_Mode set to the flag while it reads; 1 when it was read, 0 when it
 // could not be opened. The build form refuses malformed lines (reported,
 // and the build fails); the replay form takes what a field begins with.
-int32_t Load_Seasons_CSV(int32_t replay);
+// `year_lines`, when given, gets the number of regular-season lines of the
+// current season's year the replay form met, whether or not they name a
+// player of the league (0 for the build form or a file not opened).
+int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines = nullptr);
 struct STATS_LINE;
 void Read_Season_Line(const STATS_LINE& line);
 // Credits one value of a year to a player: in the build form his season

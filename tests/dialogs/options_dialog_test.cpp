@@ -122,9 +122,11 @@ TEST_F(OptionsDialog, ReplayModeIsOnOnlyWhenItsStatisticsCanBeHad) {
 
 // A seasons file that gives no player of the league a figure of the season's
 // year (no line of the year, or lines of it that name no player of the
-// league and his team) has nothing to load: the user is told, and the league
-// and Replay Mode stay as they were. A season started in Replay Mode over
-// such a file goes as it goes without the mode's load.
+// league and his team) has nothing to load: the user is told why (an error
+// without a line of the year, a note that the players keep their own
+// ratings over lines of the year), and the league and Replay Mode stay as
+// they were. A season started in Replay Mode over such a file goes as it
+// goes without the mode's load.
 TEST_F(OptionsDialog, ReplayModeStaysOffWhenTheSeasonsFileHasNoLineOfTheYear) {
     Universe.Header.Universe_Stats[BASE_YEAR] = 1985;
     Set_User_Preference(CURRENT_SEASON_INDEX, 0);
@@ -142,6 +144,18 @@ TEST_F(OptionsDialog, ReplayModeStaysOffWhenTheSeasonsFileHasNoLineOfTheYear) {
     const std::vector<uint8_t> league(Universe_Bytes(), Universe_Bytes() + UNIVERSE_SIZE);
 
     const std::string header = "VorlanID,PlayerID,SeasonFlag,Year,Team\n";
+    // Files with lines of the year, though none of the league's players.
+    const auto holds_the_year = [](const std::string& name) {
+        return name.rfind("the year", 0) == 0 || name == "garbage fields of the year";
+    };
+    const auto why_nothing_loaded = [&](const std::string& name) -> std::string {
+        if (holds_the_year(name))
+            return "input/stats/seasons.csv holds no statistics of this league's players for the 1985 "
+                   "season.\n\n"
+                   "The players keep their own ratings for that season.";
+        return "input/stats/seasons.csv holds no statistics of the 1985 season.\n\nNo season stats were "
+               "loaded.";
+    };
     const std::vector<std::pair<const char*, std::string>> files = {
         {"empty", ""},
         {"zeros", std::string(4096, '\0')},
@@ -162,8 +176,7 @@ TEST_F(OptionsDialog, ReplayModeStaysOffWhenTheSeasonsFileHasNoLineOfTheYear) {
             std::ofstream("input/stats/seasons.csv", std::ios::binary) << text;
         Clear_Shown_Messages();
         done(true);
-        EXPECT_TRUE(Was_Told("input/stats/seasons.csv holds no statistics of the 1985 season.\n\nNo season "
-                             "stats were loaded."));
+        EXPECT_TRUE(Was_Told(why_nothing_loaded(name)));
         EXPECT_FALSE(Was_Told("Season stats have been loaded for the current season."));
         EXPECT_EQ(Universe.Header.Replay_Mode, 0);
         EXPECT_EQ(memcmp(league.data(), Universe_Bytes(), UNIVERSE_SIZE), 0) << "the league is as it was";
@@ -171,29 +184,27 @@ TEST_F(OptionsDialog, ReplayModeStaysOffWhenTheSeasonsFileHasNoLineOfTheYear) {
 
     // The season's start in Replay Mode: over lines of the year that name no
     // player the league starts its season exactly as over a file without
-    // the year, and the user is told the same.
+    // the year; the user is told why.
     Universe.Header.Replay_Mode = 1;
     RANDOM_STATE generator;
     Save_Random_State(&generator);
     const std::vector<uint8_t> replaying(Universe_Bytes(), Universe_Bytes() + UNIVERSE_SIZE);
-    const auto start_season = [&](const std::string& text) {
+    const auto start_season = [&](const std::string& name, const std::string& text) {
         std::filesystem::remove("input/stats/seasons.csv");
         std::ofstream("input/stats/seasons.csv", std::ios::binary) << text;
         memcpy(Universe_Bytes(), replaying.data(), UNIVERSE_SIZE);
         Load_Random_State(&generator);
         Clear_Shown_Messages();
         Start_Season(0);
-        EXPECT_TRUE(Was_Told("input/stats/seasons.csv holds no statistics of the 1985 season.\n\nNo season "
-                             "stats were loaded."));
+        EXPECT_TRUE(Was_Told(why_nothing_loaded(name)));
         return std::vector<uint8_t>(Universe_Bytes(), Universe_Bytes() + UNIVERSE_SIZE);
     };
-    const std::vector<uint8_t> without_the_year = start_season(header);
+    const std::vector<uint8_t> without_the_year = start_season("header only", header);
     EXPECT_EQ(Universe.Header.Replay_Mode, 1) << "the mode stays on for the next season";
     for (const auto& [name, text] : files) {
-        if (std::string(name).rfind("the year", 0) != 0 && std::string(name) != "garbage fields of the year")
-            continue;
+        if (!holds_the_year(name)) continue;
         SCOPED_TRACE(std::string("season start: ") + name);
-        EXPECT_TRUE(start_season(text) == without_the_year) << "the season starts as without the year";
+        EXPECT_TRUE(start_season(name, text) == without_the_year) << "the season starts as without the year";
     }
     std::filesystem::remove_all("input");
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@
 #include "database/loaded_league_bounds.h"
 #include "database/player_record.h"
 #include "database/player_statistics.h"
+#include "database/random_numbers.h"
 #include "database/settings.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "personnel/predicted_stats.h"
 #include "platform/message_box.h"
+#include "platform/scripted_answers.h"
+#include "season/league_rules.h"
 #include "season/replay_stats.h"
 #include "season/season_start.h"
+#include "season/week_advance.h"
+#include "support/scratch_folder.h"
 #include "support/test_league.h"
+#include "tools/draft_class_database.h"
 #include "tools/seasons_csv.h"
 
 namespace {
@@ -359,4 +367,120 @@ TEST(ReplayStats, ASeasonPastTheRealOnesEndsReplayModeOnceBeforeItsRead) {
               std::string::npos)
         << captions();
     std::filesystem::remove_all("input");
+}
+
+namespace {
+// The first four clubs of the test league with one game a season from
+// `year`, at the start of that season: a league cheap to carry on a few
+// seasons.
+void Build_Small_Replay_League(int32_t year) {
+    Build_Test_League();
+    for (int32_t team = 4; team < TEST_LEAGUE_TEAMS; ++team)
+        Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_EMPTY);
+    Universe.Header.Universe_Stats[BASE_YEAR] = year;
+    Set_User_Preference(CURRENT_SEASON_INDEX, 0);
+    Apply_League_Rules_For_Year();
+    Universe.Header.Universe_Stats[GAMES_PER_SEASON] = 1;
+    Universe.Header.Universe_Stats[WILD_CARD_TEAMS] = 1;
+    Universe.Header.Championship_Round_Flag = 1;
+    Seed_Random_Numbers(1234);
+    Start_Season(0);
+}
+
+// A seasons file whose lines of `years` are those of players the league
+// does not have.
+void Write_Strangers_Seasons(std::initializer_list<int32_t> years) {
+    constexpr int32_t STRANGER_ID = 900000;
+    std::filesystem::create_directories("input/stats");
+    std::ofstream file("input/stats/seasons.csv");
+    file << "VorlanID,PlayerID,SeasonFlag,Year,Team\n";
+    for (int32_t year : years)
+        for (int32_t n = 1; n <= 3; ++n) {
+            ASSERT_EQ(Team_Of_Player(STRANGER_ID + n), -1);
+            file << "X" << n << "," << STRANGER_ID + n << ",," << year << ",T01,12,Stranger,QB,,16\n";
+        }
+}
+
+std::string Shown_Texts() {
+    std::string text;
+    for (const SHOWN_MESSAGE& shown : Get_Shown_Messages())
+        text += shown.Caption + ": " + shown.Text + "\n";
+    return text;
+}
+
+// What the user saw around the note: whether a run was still going, and
+// the season.
+struct NOTE_SEEN {
+    int32_t Multi_Season = -1;
+    int32_t Year = 0;
+};
+} // namespace
+
+// A replay league whose players all came after the real seasons (a 1978
+// league from 1997 on, its players all its own draftees): the seasons file
+// holds the years, but none of the league's players. Nothing is loaded and
+// that is no error: a run of seasons goes on without a box and tells it once
+// at its end; a single season start tells it at once. A file without a line
+// of the year stays an error, told at once even in a run.
+TEST(ReplayStats, ALeagueWithoutRealPlayersIsToldSoWithoutStoppingARun) {
+    const PLAYING_FOLDER playing("replay-without-real-players");
+    Build_Small_Replay_League(1996);
+    Supply_Team_Records_File();
+    // Draft classes without a rookie: the run's drafts take generated ones
+    // without a word.
+    std::filesystem::create_directories("databases");
+    for (int32_t year : {1997, 1998, 1999})
+        std::ofstream("databases/rookies-" + std::to_string(year) + ".dat", std::ios::binary)
+            << std::string(DRAFT_CLASS_FILE_SIZE, '\0');
+    Write_Strangers_Seasons({1996, 1997, 1998, 1999, 2001, 2003});
+    Universe.Header.Replay_Mode = 1;
+    Clear_Shown_Messages();
+    NOTE_SEEN seen;
+    Script_Message_Answer(
+        "Replay Mode", ID_BOX_OK,
+        [](void* context) {
+            auto* note = static_cast<NOTE_SEEN*>(context);
+            note->Multi_Season = Get_User_Preference(MULTI_SEASON_SIMULATION);
+            note->Year = Get_Current_Year();
+        },
+        &seen);
+    Simulate_Seasons(2);
+    ASSERT_EQ(Get_Current_Year(), 1998);
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the run reached the 1998 season";
+    EXPECT_EQ(Shown_Texts(),
+              "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
+              "for the 1997-1998 seasons.\n\nThe players keep their own ratings for those "
+              "seasons.\n")
+        << "one box, the note, and no error";
+    EXPECT_EQ(seen.Multi_Season, 0) << "the note waits for the run's end";
+    EXPECT_EQ(seen.Year, 1998);
+    EXPECT_EQ(Universe.Header.Replay_Mode, 1) << "the mode stays on";
+
+    // A single season start.
+    Clear_Shown_Messages();
+    Start_Season(0);
+    EXPECT_EQ(Shown_Texts(),
+              "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
+              "for the 1998 season.\n\nThe players keep their own ratings for that season.\n");
+
+    // Within a run each season is held once, in order; the season the file
+    // has no line of is an error at once.
+    Clear_Shown_Messages();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    for (int32_t year : {2001, 1997, 2000, 1999, 2003, 1998, 1997}) {
+        Set_User_Preference(CURRENT_SEASON_INDEX, year - 1996);
+        Load_Replay_Season_Stats();
+    }
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    EXPECT_EQ(Shown_Texts(),
+              "Read Error: input/stats/seasons.csv holds no statistics of the 2000 season.\n\nNo "
+              "season stats were loaded.\n");
+    Clear_Shown_Messages();
+    Tell_Held_Replay_Notes();
+    Tell_Held_Replay_Notes();
+    EXPECT_EQ(Shown_Texts(),
+              "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
+              "for the 1997-1999, 2001 and 2003 seasons.\n\nThe players keep their own ratings "
+              "for those seasons.\n")
+        << "told once";
 }
