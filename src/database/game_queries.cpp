@@ -1,5 +1,6 @@
 #include "database/game_queries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/diagnostics.h"
@@ -10,6 +11,7 @@
 #include "engine/downs_and_clock.h"
 #include "engine/game_driver.h"
 #include "engine/game_record.h"
+#include "engine/play_roles.h"
 
 namespace {
 // Short values 0-9 are the named 16-bit fields from the season year to the wind
@@ -41,12 +43,41 @@ bool Is_In_Group(int32_t position, int32_t group) {
     }
 }
 
-// The position of the player with this id, wherever he is now; -1 for one
-// who has left the league (retired outside the Hall of Fame or deleted),
-// whom only the search of every position can name.
-int32_t Listed_Player_Position(int32_t id) {
+// The position a listed player who has left the league (retired outside the
+// Hall of Fame, or deleted) played in the game, as its log tells: his
+// position went with his record, but the snaps he took part in say whose
+// figures his counters hold. A catch (or a pass thrown his way) makes him a
+// back or receiver; passes thrown, at least as many as his runs, a
+// quarterback; runs a back; kicks a kicker, punts a punter. A tackle leaves
+// no role in the log, so a player seen in none of these was a defender.
+int32_t Logged_Player_Position(const GAME_RECORD* game, int32_t id) {
+    int32_t passes = 0, catches = 0, runs = 0, kicks = 0, punts = 0;
+    const int32_t logged = std::clamp<int32_t>(game->Play_Log_Count, 0, MAX_PLAY_LOG_ENTRIES);
+    for (int32_t snap = 0; snap < logged; ++snap) {
+        const PLAY_LOG_ENTRY& entry = game->Play_Log[snap];
+        for (const PLAY_ROLE role : {ROLE_PASSER, ROLE_RECEIVER, ROLE_CARRIER, ROLE_KICKER, ROLE_PUNTER}) {
+            if (Get_Play_Role_Id(entry, role) != id) continue;
+            passes += role == ROLE_PASSER;
+            catches += role == ROLE_RECEIVER;
+            runs += role == ROLE_CARRIER;
+            kicks += role == ROLE_KICKER;
+            punts += role == ROLE_PUNTER;
+        }
+    }
+    if (catches > 0) return POSITION_WR;
+    if (passes > 0 && passes >= runs) return POSITION_QB;
+    if (runs > 0) return POSITION_RB;
+    if (kicks > 0) return POSITION_K;
+    if (punts > 0) return POSITION_P;
+    return POSITION_LB;
+}
+
+// The position of the game's listed player with this id: his own, wherever
+// he plays now, or for one who has left the league the one the game's log
+// shows him playing.
+int32_t Listed_Player_Position(const GAME_RECORD* game, int32_t id) {
     int32_t team = NO_TEAM, slot = NO_PLAYER;
-    if (Find_Player_By_ID(&team, &slot, id) == 0) return -1;
+    if (Find_Player_By_ID(&team, &slot, id) == 0) return Logged_Player_Position(game, id);
     return Get_Player_Vital_Stat(team, slot, VITAL_POSITION);
 }
 } // namespace
@@ -236,9 +267,10 @@ int32_t Find_Game_Position_Leader(const GAME_RECORD* game, int32_t counter, int3
         const int32_t value = Get_Game_Player_Counter(game, side, listed, counter);
         if (value <= best_value) continue;
         // Judged by the listed player's own position, not by whoever holds
-        // his roster slot now: rosters move on after the game.
+        // his roster slot now: rosters move on after the game. One who has
+        // left the league still leads, named by the caller as gone.
         const int32_t id = game->Player_Ids[side][listed];
-        if (id <= 0 || !Is_In_Group(Listed_Player_Position(id), group)) continue;
+        if (id <= 0 || !Is_In_Group(Listed_Player_Position(game, id), group)) continue;
         best_value = value;
         best_id = id;
     }

@@ -56,5 +56,7 @@ int32_t Get_Game_Player_Counter(const GAME_RECORD* game, int32_t side, int32_t s
 // positive value of `counter` among those whose own position, wherever he now
 // plays, is in `group` (0 QB, 1-4 the backs and receivers, 8-12 the defence,
 // 13 K, any other value but the line and the punter every position); the first
-// of equal values; -1 when none.
+// of equal values; -1 when none. A listed player who has left the league is
+// judged by the position the game's log shows him playing, and his id is
+// returned all the same: callers find no record for it.
 int32_t Find_Game_Position_Leader(const GAME_RECORD* game, int32_t counter, int32_t group, int32_t side);

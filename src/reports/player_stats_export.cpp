@@ -8,8 +8,10 @@
 
 #include "database/game_names.h"
 #include "database/league_structure.h"
+#include "database/loaded_league_bounds.h"
 #include "database/path_resolver.h"
 #include "database/player_record.h"
+#include "database/player_record_layout.h"
 #include "database/player_statistics.h"
 #include "database/random_numbers.h"
 #include "database/team_record.h"
@@ -59,12 +61,41 @@ const char* const HEADINGS[NUMBER_OF_STATS_CATEGORIES][17] = {
     {"Kicking", "Team", "G", "FGM", "FGA", "FG%", "XPM", "XPA", "Punt", "Avg"}};
 constexpr int32_t CELL_COUNTS[NUMBER_OF_STATS_CATEGORIES] = {17, 12, 10};
 
-// The text and page layout: the name left-aligned in 24 columns, then each
-// cell right-aligned after a blank, at least this wide ("%-24s %4s %4s ...").
+// The text and page layout: the name left-aligned, then each cell
+// right-aligned after a blank, at least as wide as the layout's own widths
+// ("%-24s %4s %4s ...").
 constexpr int32_t TEXT_WIDTHS[NUMBER_OF_STATS_CATEGORIES][17] = {
     {24, 4, 4, 5, 5, 4, 3, 3, 3, 4, 4, 4, 3, 4, 4, 5, 5},
     {24, 4, 6, 5, 4, 3, 3, 3, 3, 4, 4, 5},
     {24, 4, 4, 5, 5, 5, 4, 4, 5, 4}};
+
+// What a column's cell is made of, which bounds its widest text: a name, a
+// team, one stored figure, the sum of two or of four (returns, field goals
+// over the four distances), a passer rating, an average in tenths of one
+// figure over another, sacks in tenths (five a stored half sack) and a rate
+// in tenths of per mille of two sums of four.
+enum CELL_KIND : int32_t {
+    CELL_NAME,
+    CELL_TEAM,
+    CELL_FIGURE,
+    CELL_SUM_OF_TWO,
+    CELL_SUM_OF_FOUR,
+    CELL_RATING,
+    CELL_AVERAGE,
+    CELL_SACKS,
+    CELL_RATE
+};
+constexpr CELL_KIND CELL_KINDS[NUMBER_OF_STATS_CATEGORIES][17] = {
+    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_RATING,
+     CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE, CELL_FIGURE,
+     CELL_FIGURE},
+    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_SACKS, CELL_FIGURE, CELL_FIGURE,
+     CELL_FIGURE, CELL_FIGURE, CELL_SUM_OF_TWO, CELL_SUM_OF_TWO},
+    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_SUM_OF_FOUR, CELL_SUM_OF_FOUR, CELL_RATE, CELL_FIGURE,
+     CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE}};
+// A rating's four parts are each held within 0-2375, so the rating in whole
+// points is at most 9500 / 6 / 10.
+constexpr int64_t BEST_PASSER_RATING = 158;
 
 bool Is_Category(int32_t category) {
     return category >= 0 && category < NUMBER_OF_STATS_CATEGORIES;
@@ -85,6 +116,57 @@ std::string Tenths(int32_t value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value / 10.0);
     return text;
+}
+
+// The widest text a cell of the kind can hold in the period. Figures are
+// taken as far as the league can store them (a season's within the bound of
+// a season figure, a career's within a whole career of such seasons, signs
+// included), not as far as one league's players have got: every figure then
+// ends under its heading in any league. A name takes the most its two fields
+// hold; a team the longest abbreviation among the league's franchises.
+size_t Widest_Cell(CELL_KIND kind, int32_t period) {
+    const FIELD_RANGE range = Get_Player_Figure_Range(period);
+    const int64_t most = std::max(-static_cast<int64_t>(range.Lowest), static_cast<int64_t>(range.Highest));
+    // The cells are worked out in 32 bits: a bound beyond them may come out
+    // as any 32-bit value, of which the lowest is the widest.
+    const auto Lowest = [](int64_t magnitude) { return Clamp_To_Int32(-magnitude); };
+    switch (kind) {
+    case CELL_NAME:
+        return sizeof PLAYER_RECORD::First_Name - 1 + 1 + sizeof PLAYER_RECORD::Last_Name - 1;
+    case CELL_TEAM: {
+        size_t widest = 0;
+        for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+            if (!Is_Active_Team(team)) continue;
+            char abbreviation[FORMATTED_TEXT_SIZE] = "";
+            Get_Team_String(abbreviation, team, 0);
+            widest = std::max(widest, std::strlen(abbreviation));
+        }
+        return widest;
+    }
+    case CELL_FIGURE:
+        return std::to_string(Lowest(most)).size();
+    case CELL_SUM_OF_TWO:
+        return std::to_string(Lowest(2 * most)).size();
+    case CELL_SUM_OF_FOUR:
+        return std::to_string(Lowest(4 * most)).size();
+    case CELL_RATING:
+        return std::to_string(BEST_PASSER_RATING).size();
+    case CELL_AVERAGE:
+        return Tenths(Lowest(10 * most)).size();
+    case CELL_SACKS:
+        return Tenths(Lowest(5 * most)).size();
+    case CELL_RATE:
+        return Tenths(Lowest(4 * most * 1000)).size();
+    }
+    return 0;
+}
+
+// A column of the text and page layout: as wide as its widest cell, its
+// heading and the layout's own width, whichever is the widest.
+size_t Column_Width(int32_t category, int32_t column, int32_t period) {
+    return std::max({static_cast<size_t>(TEXT_WIDTHS[category][column]),
+                     std::strlen(HEADINGS[category][column]),
+                     Widest_Cell(CELL_KINDS[category][column], period)});
 }
 
 // An average in tenths, rounded once from the player's totals to the
@@ -167,7 +249,8 @@ std::vector<std::string> Player_Cells(int32_t team, int32_t slot, int32_t period
     return cells;
 }
 
-std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, int32_t format) {
+std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, int32_t period,
+                       int32_t format) {
     std::string line;
     if (format == STATS_FORMAT_TAB || format == STATS_FORMAT_COMMA) {
         for (size_t n = 0; n < cells.size(); ++n) {
@@ -179,13 +262,11 @@ std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, 
         }
         line += '\n';
     } else {
-        // A column is as wide as its heading where the heading is the wider
-        // ("Rating" over passer ratings of three places), so every figure
+        // Every column holds the widest cell it can get, so every figure
         // ends under the end of its heading.
         for (int32_t n = 0; n < CELL_COUNTS[category]; ++n) {
             const std::string cell = n < static_cast<int32_t>(cells.size()) ? cells[n] : "";
-            const size_t width =
-                std::max<size_t>(TEXT_WIDTHS[category][n], std::strlen(HEADINGS[category][n]));
+            const size_t width = Column_Width(category, n, period);
             const std::string pad(cell.size() < width ? width - cell.size() : 0, ' ');
             line += n == 0 ? cell + pad : " " + pad + cell;
         }
@@ -331,9 +412,9 @@ std::string Format_Player_Stats_Line(int32_t team, int32_t slot, int32_t period,
                             : Get_Stats_Period_Label(period) + " " + CATEGORY_NAMES[category]);
         for (int32_t column = 1; column < CELL_COUNTS[category]; ++column)
             cells.push_back(HEADINGS[category][column]);
-        return Join_Cells(cells, category, format);
+        return Join_Cells(cells, category, period, format);
     }
-    return Join_Cells(Player_Cells(team, slot, period, category, format), category, format);
+    return Join_Cells(Player_Cells(team, slot, period, category, format), category, period, format);
 }
 
 int32_t Write_Player_Stats_File(const char* path, int32_t choice, int32_t period, int32_t category,

@@ -30,6 +30,14 @@ GAME_RECORD* Make_Game(int index, int away, int home, int away_score, int home_s
     return game;
 }
 
+// Appends a snap of `result` to the game's log with its players by role.
+void Log_Snap(GAME_RECORD* game, int32_t result, int32_t first, int32_t second = -1) {
+    PLAY_LOG_ENTRY& entry = game->Play_Log[game->Play_Log_Count++];
+    entry.Play_Word = static_cast<uint32_t>(result) << PLAY_WORD_RESULT_SHIFT;
+    entry.First_Player_Id = first;
+    entry.Second_Player_Id = second;
+}
+
 int Quarter_At(GAME_RECORD* game, int clock, uint32_t down) {
     game->Clock = static_cast<int16_t>(clock);
     game->Down_Word = down;
@@ -156,7 +164,8 @@ TEST(GameQueries, PositionLeaderIsTheFirstBestOfTheGroup) {
 // wherever he plays now, and by his counters read as the signed figures they
 // are: after the game the quarterback's slot holds a defensive end and the
 // quarterback plays for another team; a catch for a loss never leads; a
-// listed player who left the league leads no position group.
+// listed player who left the league is judged by the snaps the game logged
+// for him, and one the log never names caught no pass.
 TEST(GameQueries, LeaderIsTheListedPlayerByHisOwnPositionAndSignedFigure) {
     Reset_Game_League();
     GAME_RECORD* game = Make_Game(0, 2, 5, 0, 0, 0);
@@ -181,9 +190,36 @@ TEST(GameQueries, LeaderIsTheListedPlayerByHisOwnPositionAndSignedFigure) {
     EXPECT_EQ(Find_Game_Position_Leader(game, 2, 0, 1), 600)
         << "the quarterback the game listed, though his slot now holds a defensive end";
     EXPECT_EQ(Find_Game_Position_Leader(game, 3, 1, 1), 602)
-        << "the tight end's 40 yards lead; neither the -1 nor the departed player's 200";
+        << "the tight end's 40 yards lead; neither the -1 nor the departed player's 200, seen in no snap";
     EXPECT_EQ(Find_Game_Position_Leader(game, 3, 99, 1), 603)
         << "every position takes the departed player as well";
     game->Player_Counters[1][2][3] = -3;
     EXPECT_EQ(Find_Game_Position_Leader(game, 3, 1, 1), -1) << "losses only: no leader";
+    Log_Snap(game, RESULT_COMPLETED_PASS, 600, 603);
+    EXPECT_EQ(Find_Game_Position_Leader(game, 3, 1, 1), 603) << "the departed receiver's 200 yards lead";
+}
+
+// A departed player's position is read from the snaps the game logged for
+// him: passes thrown, at least as many as his runs, make a quarterback; more
+// runs a back; kicks a kicker; one the log never names made only tackles.
+TEST(GameQueries, DepartedPlayerIsJudgedByTheSnapsTheLogShowsHim) {
+    Reset_Game_League();
+    GAME_RECORD* game = Make_Game(0, 2, 5, 0, 0, 0);
+    for (int32_t n = 0; n < 4; ++n) {
+        game->Player_Ids[0][n] = 700 + n;
+        game->Player_Counters[0][n][2] = 10 + n;
+    }
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        Log_Snap(game, RESULT_INCOMPLETE_PASS, 700, -1);
+        Log_Snap(game, RESULT_RUN_LEFT, 700);
+    }
+    Log_Snap(game, RESULT_INCOMPLETE_PASS, 701, -1);
+    Log_Snap(game, RESULT_RUN_LEFT, 701);
+    Log_Snap(game, RESULT_RUN_LEFT, 701);
+    Log_Snap(game, RESULT_FIELD_GOAL_GOOD, 702);
+    EXPECT_EQ(Find_Game_Position_Leader(game, 2, 0, 0), 700) << "two passes and two runs: a quarterback";
+    EXPECT_EQ(Find_Game_Position_Leader(game, 2, 1, 0), 701) << "a pass and two runs: a back";
+    EXPECT_EQ(Find_Game_Position_Leader(game, 2, 13, 0), 702);
+    EXPECT_EQ(Find_Game_Position_Leader(game, 2, 8, 0), 703) << "in no snap: a defender";
+    EXPECT_EQ(Find_Game_Position_Leader(game, 2, 99, 0), 703);
 }

@@ -228,3 +228,44 @@ TEST_F(GameLeaders, GameAndTeamPagesNameTheBoxScoresLeadersAfterRostersMove) {
         EXPECT_EQ(played_rows, LEADER_WEEKS) << "team " << team;
     }
 }
+
+// A game's receiving leader who has since left the league (cut, then gone)
+// is still its leader: the game page reads "Retired" with his yards, without
+// a link, where the next-best receiver and his smaller figure once stood.
+TEST_F(GameLeaders, ALeaderWhoLeftTheLeagueReadsRetiredWithHisYards) {
+    Prepare_Game_Week(0, 31);
+    ASSERT_EQ(Play_Test_Week(0), TEST_LEAGUE_TEAMS / 2);
+    Set_User_Preference(SIMULATION_RUNNING, 0);
+    Set_User_Preference(CURRENT_WEEK, 1);
+    // The first side of the week's games with a receiving leader.
+    int32_t game = 0, side = 0, leader = -1;
+    for (; game < TEST_LEAGUE_TEAMS / 2 && leader < 0; ++game)
+        for (side = 0; side < 2 && leader < 0; ++side)
+            leader = Find_Game_Position_Leader(&Universe.Games[game], 3, 4, side);
+    ASSERT_GE(leader, 0) << "a receiver caught a pass";
+    --game;
+    --side;
+    const GAME_RECORD& record = Universe.Games[game];
+    int32_t yards = 0;
+    for (int32_t listed = 0; listed < GAME_LISTED_PLAYERS; ++listed)
+        if (record.Player_Ids[side][listed] == leader) yards = record.Player_Counters[side][listed][3];
+    int32_t team = NO_TEAM, slot = NO_PLAYER;
+    ASSERT_NE(Find_Player_By_ID(&team, &slot, leader), 0);
+    Delete_Player(team, slot);
+    Compact_Team_Roster(team);
+    ASSERT_EQ(Find_Player_By_ID(&team, &slot, leader), 0) << "he is gone";
+    EXPECT_EQ(Find_Game_Position_Leader(&record, 3, 4, side), leader) << "he still leads the game";
+
+    ASSERT_EQ(Export_HTML_Encyclopedia(NO_WINDOW, "default.css"), 1);
+    const std::string page = Read_File_Text("site/GameDetails/" + Get_Game_Page_Name(game));
+    // The leaders row of a side: team, passing leader, receiving leader.
+    const std::regex game_row("<tr><td>[^<]*</td><td>(?:<a href=\"[^\"]*\">)?[^<]*</a> [^<]*</td>"
+                              "<td>(<a href=\"[^\"]*\">)?([^<]*)</a> ([^<]*)</td></tr>");
+    std::vector<std::smatch> rows;
+    for (std::sregex_iterator it(page.begin(), page.end(), game_row), stop; it != stop; ++it)
+        rows.push_back(*it);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[side][1].matched) << "no link to a player who no longer exists";
+    EXPECT_EQ(rows[side][2], "Retired");
+    EXPECT_EQ(rows[side][3], std::to_string(yards) + " Yards");
+}

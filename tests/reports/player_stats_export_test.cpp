@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
+#include "database/league_structure.h"
+#include "database/loaded_league_bounds.h"
 #include "database/player_record.h"
 #include "database/player_statistics.h"
 #include "database/settings.h"
@@ -25,6 +28,7 @@
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
 #include "support/installation_folders.h"
+#include "support/installed_seasons.h"
 #include "support/site_checks.h"
 #include "support/test_league.h"
 
@@ -517,7 +521,8 @@ TEST_F(PlayerStatsExport, APageLinesUpItsRowsByTheLettersTheyShow) {
     heading_line.pop_back();
     const auto heading = std::find(page.begin(), page.end(), heading_line);
     ASSERT_NE(heading, page.end()) << "the heading line of the text file";
-    const size_t name_width = 24;
+    // A name's two fields hold 11 and 19 letters, with a blank between.
+    const size_t name_width = 31;
     const std::vector<size_t> heading_ends = Word_Ends(*heading, name_width);
     ASSERT_EQ(heading_ends.size(), 16u);
     std::vector<std::string> names;
@@ -530,7 +535,110 @@ TEST_F(PlayerStatsExport, APageLinesUpItsRowsByTheLettersTheyShow) {
     EXPECT_EQ(names[1], "D'Andre <Smith & Co>");
     std::ifstream html_file("Output/names.htm", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(html_file)), std::istreambuf_iterator<char>());
-    // 24 columns of name, a blank, then the team right-aligned in four.
-    EXPECT_NE(text.find("J&#246;rg M&#252;ller" + std::string(14, ' ')), std::string::npos);
-    EXPECT_NE(text.find("D&#39;Andre &lt;Smith &amp; Co&gt;" + std::string(5, ' ')), std::string::npos);
+    // 31 columns of name, a blank, then the team right-aligned.
+    EXPECT_NE(text.find("J&#246;rg M&#252;ller" + std::string(21, ' ')), std::string::npos);
+    EXPECT_NE(text.find("D&#39;Andre &lt;Smith &amp; Co&gt;" + std::string(12, ' ')), std::string::npos);
+}
+
+namespace {
+class InstalledPrintStats : public InstalledFrameTest {};
+
+// The first player of `position` on `team`; -1 when the team has none.
+int32_t Position_Slot(int32_t team, int32_t position) {
+    for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+        if (Is_Player_Slot_Used(team, slot) &&
+            Translate_Expanded_Position(Get_Player_Vital_Stat(team, slot, VITAL_POSITION)) == position)
+            return slot;
+    return -1;
+}
+
+// The career figures that make each cell its widest: every figure the lowest
+// the league can hold (sums, sacks), the same totals over counts of 1 (the
+// averages and the field goal rate), and every figure the highest.
+void Give_Widest_Careers(const std::vector<std::pair<int32_t, int32_t>>& players) {
+    const FIELD_RANGE range = Get_Player_Figure_Range(SEASON_CAREER);
+    for (size_t n = 0; n < players.size(); ++n) {
+        const auto [team, slot] = players[n];
+        for (int32_t stat = 0; stat < NUMBER_OF_SEASON_STATS; ++stat)
+            Set_Player_Stat(team, slot, SEASON_CAREER, stat, n % 3 == 2 ? range.Highest : range.Lowest);
+        if (n % 3 == 1)
+            // Attempts, punts, rushes, catches and the field goals tried at each distance.
+            for (const int32_t count : {2, 7, 10, 12, 14, 16})
+                Set_Player_Stat(team, slot, SEASON_CAREER, count, 1);
+    }
+}
+
+// The rows of a written list under its heading line: the text file's lines,
+// or the page's lines as it shows them.
+std::vector<std::string> Laid_Out_Rows(const std::string& path, int32_t category, int32_t format,
+                                       std::string* heading) {
+    *heading = Format_Player_Stats_Line(0, -1, SEASON_CAREER, category, STATS_FORMAT_TEXT);
+    heading->pop_back();
+    std::vector<std::string> lines;
+    if (format == STATS_FORMAT_TEXT) {
+        lines = Read_Lines(path);
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream shown(Get_HTML_Page_Text(
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>())));
+        for (std::string line; std::getline(shown, line);)
+            lines.push_back(line);
+    }
+    const auto first = std::find(lines.begin(), lines.end(), *heading);
+    if (first == lines.end()) {
+        ADD_FAILURE() << path << " has no heading line";
+        return {};
+    }
+    std::vector<std::string> rows;
+    for (auto row = first + 1; row != lines.end() && !row->empty(); ++row)
+        rows.push_back(*row);
+    return rows;
+}
+} // namespace
+
+// A league's career lists as text and page: every column is as wide as the
+// widest figure the league can hold in it, so a career of 1,000 catches or
+// the widest figure a career can reach keeps every row as wide as the
+// heading and every figure ending under its heading.
+TEST_F(InstalledPrintStats, EveryCareerFigureEndsUnderItsHeadingInTextAndPage) {
+    ASSERT_EQ(Open_Installed_Season(2022), "");
+    std::vector<std::pair<int32_t, int32_t>> widest;
+    for (const int32_t position : {POSITION_QB, POSITION_WR, POSITION_LB, POSITION_K})
+        for (int32_t team = 0; team < 3; ++team) {
+            const int32_t slot = Position_Slot(team, position);
+            ASSERT_GE(slot, 0);
+            widest.emplace_back(team, slot);
+        }
+    Give_Widest_Careers(widest);
+    // The longest name the fields hold, and an abbreviation longer than its
+    // heading, which widens the team column.
+    Set_Player_First_Name(widest[0].first, widest[0].second, "Maximiliano");
+    Set_Player_Last_Name(widest[0].first, widest[0].second, "Featherstonehaughes");
+    Set_Team_String("Carolina", 1, 0);
+    const int32_t all_teams = Count_Active_Teams() + Count_Leagues();
+    for (int32_t category = 0; category < NUMBER_OF_STATS_CATEGORIES; ++category)
+        for (const int32_t format : {STATS_FORMAT_TEXT, STATS_FORMAT_HTML}) {
+            const std::string path = "Output/career" + std::string(Get_Stats_File_Extension(format));
+            ASSERT_EQ(Write_Player_Stats_File(path.c_str(), all_teams, SEASON_CAREER, category, 0, format),
+                      1);
+            std::string heading;
+            const std::vector<std::string> rows = Laid_Out_Rows(path, category, format, &heading);
+            SCOPED_TRACE(path + " of category " + std::to_string(category));
+            EXPECT_GT(rows.size(), 50u) << "the league's careers";
+            // A name's two fields hold 11 and 19 letters, with a blank between.
+            const size_t name_width = 31;
+            const std::vector<size_t> ends = Word_Ends(heading, name_width);
+            EXPECT_EQ(ends.size(), static_cast<size_t>(Get_Stats_Cell_Count(category) - 1));
+            for (const std::string& row : rows) {
+                EXPECT_EQ(row.size(), heading.size()) << row;
+                EXPECT_EQ(Word_Ends(row, name_width), ends) << row;
+            }
+        }
+    // The widest average is written whole: the lowest yards a career can
+    // hold over a single catch.
+    const std::string receiver = Format_Player_Stats_Line(widest[4].first, widest[4].second, SEASON_CAREER,
+                                                          STATS_OFFENSE, STATS_FORMAT_TEXT);
+    EXPECT_NE(receiver.find(" " + std::to_string(Get_Player_Figure_Range(SEASON_CAREER).Lowest) + ".0 "),
+              std::string::npos)
+        << receiver;
 }
