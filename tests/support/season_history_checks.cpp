@@ -1,6 +1,7 @@
 #include "support/season_history_checks.h"
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -183,4 +184,27 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
                         std::to_string(final.Slot) + ")\n";
     }
     return problems;
+}
+
+std::vector<std::string> Read_Season_Summary_Playoffs(int32_t seasons_back) {
+    const std::string text =
+        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/SeasonSummary.template");
+    TAG_PARAMETERS page{};
+    page.Keys[0] = KEY_SEASON;
+    page.Values[0] = seasons_back;
+    std::string out;
+    Expand_Template_Text(text, page, 1, &out);
+    const size_t playoffs = out.find("<h2>Playoffs</h2>");
+    if (playoffs == std::string::npos) return {"no playoffs on the page"};
+    out.erase(0, playoffs);
+    static const std::regex row("<tr><td>(.*?)</td><td[^>]*>(.*?)</td></tr>");
+    static const std::regex champion("<p class=\"lead\">(.*?)</p>");
+    static const std::regex tag("<[^>]*>");
+    std::vector<std::string> lines;
+    for (std::sregex_iterator match(out.begin(), out.end(), row), end; match != end; ++match)
+        lines.push_back(std::regex_replace((*match)[1].str() + ": " + (*match)[2].str(), tag, ""));
+    std::smatch line;
+    lines.push_back(std::regex_search(out, line, champion) ? std::regex_replace(line[1].str(), tag, "")
+                                                           : "?");
+    return lines;
 }
