@@ -4,6 +4,7 @@
 #include "database/league_structure.h"
 #include "database/random_numbers.h"
 #include "database/settings.h"
+#include "database/team_record.h"
 #include "database/team_record_layout.h"
 #include "database/universe.h"
 #include "season/playoff_seeding.h"
@@ -54,17 +55,40 @@ int32_t Get_Playoff_Pair_Round(int32_t first, int32_t second) {
     if (first < 0 || first >= MAX_FRANCHISES || second < 0 || second >= MAX_FRANCHISES || first == second)
         return -1;
     // Slot 30, the champion's, has no partner.
-    static const int32_t ROUND_FIRST_SLOTS[PLAYOFF_ROUNDS] = {0, 16, 24, 28};
     for (int32_t slot = 0; slot + 1 < PLAYOFF_BRACKET_SLOTS; slot += 2) {
         const int32_t a = Universe.Playoff_Bracket[slot];
         const int32_t b = Universe.Playoff_Bracket[slot + 1];
         if ((a != first || b != second) && (a != second || b != first)) continue;
-        int32_t round = PLAYOFF_ROUNDS - 1;
-        while (slot < ROUND_FIRST_SLOTS[round])
-            --round;
-        return round;
+        return Get_Playoff_Slot_Round(slot);
     }
     return -1;
+}
+
+int32_t Get_Playoff_Slot_Round(int32_t slot) {
+    if (slot < 0 || slot + 1 >= PLAYOFF_BRACKET_SLOTS) return -1;
+    int32_t round = PLAYOFF_ROUNDS - 1;
+    while (slot < PLAYOFF_ROUND_FIRST_SLOTS[round])
+        --round;
+    return round;
+}
+
+bool Is_Playoff_Round_Held(int32_t round) {
+    if (round < 0 || round >= PLAYOFF_ROUNDS) return false;
+    return round < PLAYOFF_ROUNDS - 1 || Universe.Header.Championship_Round_Flag != 0;
+}
+
+bool Is_Playoff_Slot_Live(int32_t slot) {
+    if (!Is_Bracket_Slot(slot)) return false;
+    const int32_t team = Get_Playoff_Team(slot);
+    if (!Is_No_Team(team) && Is_Valid_Team_Code(team)) return true;
+    if (slot < PLAYOFF_ROUND_FIRST_SLOTS[1] || slot >= PLAYOFF_BRACKET_SLOTS - 1) return false;
+    return Is_Playoff_Slot_Live(2 * slot - 32) || Is_Playoff_Slot_Live(2 * slot - 31);
+}
+
+bool Is_Playoff_Pair_Game(int32_t first) {
+    if (first % 2 != 0) return false;
+    return Is_Playoff_Round_Held(Get_Playoff_Slot_Round(first)) && Is_Playoff_Slot_Live(first) &&
+           Is_Playoff_Slot_Live(first + 1);
 }
 
 int32_t Get_Season_Calendar_Entry(int32_t i) {

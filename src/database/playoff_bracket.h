@@ -5,6 +5,10 @@
 #include <cstdint>
 
 constexpr int32_t PLAYOFF_ROUNDS = 4;
+// The first slot of each round's pairs (slots 0-15, 16-23, 24-27, 28-29) and
+// how many pairs the round has.
+inline constexpr int32_t PLAYOFF_ROUND_FIRST_SLOTS[PLAYOFF_ROUNDS] = {0, 16, 24, 28};
+inline constexpr int32_t PLAYOFF_ROUND_PAIRS[PLAYOFF_ROUNDS] = {8, 4, 2, 1};
 
 int32_t Get_Playoff_Team(int32_t slot);
 int32_t Get_Playoff_Score(int32_t slot);
@@ -13,6 +17,19 @@ void Set_Playoff_Score(int32_t slot, int32_t score);
 // The round (0-3: slots 0-15, 16-23, 24-27, 28-29) of the bracket pair in
 // which the two franchises stand against each other; -1 when no pair holds them.
 int32_t Get_Playoff_Pair_Round(int32_t first, int32_t second);
+// The round (0-3) of a bracket slot 0-29; -1 for the champion's slot 30 and
+// any other number.
+int32_t Get_Playoff_Slot_Round(int32_t slot);
+// Whether the league plays the round at all: the final between the two
+// conferences' champions only when it has one.
+bool Is_Playoff_Round_Held(int32_t round);
+// A slot is live when it holds a team or a slot that feeds it is live: a
+// team will stand in it once the games before it are played.
+bool Is_Playoff_Slot_Live(int32_t slot);
+// The pair of slots `first` (even) and first + 1 is a game of the bracket,
+// played or to be played: both slots are live and the league holds its round.
+// A seed that waits out a round has no game in it.
+bool Is_Playoff_Pair_Game(int32_t first);
 
 // Entry 0 is the season length, entries 1-5 the playoff week marks.
 int32_t Get_Season_Calendar_Entry(int32_t i);

@@ -23,6 +23,7 @@
 #include "dialogs/player_card.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
+#include "reports/season_playoff_games.h"
 #include "reports/template_variables.h"
 
 namespace {
@@ -41,8 +42,8 @@ const char* const KEY_NAMES[] = {"",      "GAME", "TEAM",  "WEEK",   "PLAYER", "
 constexpr int32_t KEY_NAME_COUNT = static_cast<int32_t>(sizeof KEY_NAMES / sizeof KEY_NAMES[0]);
 
 const char* const TABLE_NAMES[] = {
-    "",           "tDivisionStanding", "tGameByGame",    "tPlayers",           "tLeaders",  "tPlayerStats",
-    "tWeekGames", "tTeamSummary",      "tPlayersByName", "tPlayoffGameByGame", "tGamePlays"};
+    "",           "tDivisionStanding", "tGameByGame",    "tPlayers",           "tLeaders",   "tPlayerStats",
+    "tWeekGames", "tTeamSummary",      "tPlayersByName", "tPlayoffGameByGame", "tGamePlays", "tPlayoffGames"};
 constexpr int32_t TABLE_NAME_COUNT = static_cast<int32_t>(sizeof TABLE_NAMES / sizeof TABLE_NAMES[0]);
 
 // First names that the 12-character name field cuts by their last letter.
@@ -302,6 +303,14 @@ void Add_Row_Parameters_To_Tag(std::string* tag, int32_t kind, const TAG_PARAMET
         Append_Tag_Parameter(tag, P(KEY_GAME), KEY_GAME);
         Append_Tag_Parameter(tag, row, KEY_PLAY);
         break;
+    case TABLE_PLAYOFF_GAMES: {
+        // Each row's game by the first slot of its bracket pair.
+        int32_t firsts[MAX_SEASON_PLAYOFF_GAMES];
+        const int32_t games = Get_Season_Playoff_Games(P(KEY_SEASON), firsts);
+        Append_Tag_Parameter(tag, row >= 0 && row < games ? firsts[row] : -1, KEY_GAME);
+        Append_Tag_Parameter(tag, P(KEY_SEASON), KEY_SEASON);
+        break;
+    }
     default:
         break;
     }
@@ -352,6 +361,10 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table) {
     case TABLE_GAME_PLAYS: {
         const GAME_RECORD* game = Get_Template_Game(P(KEY_GAME));
         return game != nullptr ? std::clamp<int32_t>(game->Play_Log_Count, 0, MAX_PLAY_LOG_ENTRIES) : 0;
+    }
+    case TABLE_PLAYOFF_GAMES: {
+        int32_t firsts[MAX_SEASON_PLAYOFF_GAMES];
+        return Get_Season_Playoff_Games(P(KEY_SEASON), firsts);
     }
     default:
         return -1;

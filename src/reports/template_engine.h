@@ -57,6 +57,9 @@ enum TABLE_KIND : int32_t {
     TABLE_PLAYERS_BY_NAME,
     TABLE_PLAYOFF_GAME_BY_GAME,
     TABLE_GAME_PLAYS,
+    // The playoff games of season P(SEASON), round by round: the season
+    // summary lists the rounds its bracket held and only those.
+    TABLE_PLAYOFF_GAMES,
 };
 
 // The list of the current tPlayers or tPlayersByName table: team and slot of each row.

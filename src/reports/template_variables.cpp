@@ -28,17 +28,16 @@
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
 #include "reports/html_text.h"
+#include "reports/season_playoff_games.h"
 #include "reports/template_variables_internal.h"
 #include "reports/top_ten_lists.h"
 
 namespace {
 constexpr size_t VARIABLE_HEAD = 9; // "<gdk:var" and its separator
 constexpr int32_t YEARLY_FINISH_CODE = 3;
-constexpr int32_t YEARLY_DIVISION_PLACE = 1;
 constexpr int32_t PLAYOFF_FINISH = 4;
 constexpr int32_t OFF_SEASON_WEEK = 100;
 constexpr int32_t SCHEDULE_WEEKS_SHOWN = 22;
-constexpr int32_t FIRST_PAST_RESULT_SLOT = 24;
 
 const char* const CATEGORY_CAPTIONS[NUMBER_OF_STAT_CATEGORIES] = {
     "Games",    "Completions", "Attempts", "Comp %",   "Pass Yds", "Yds/Att.",       "Pass TD",
@@ -89,9 +88,14 @@ std::string Team_Yearly(int32_t team, int32_t seasons_back, int32_t field) {
     return std::to_string(Get_Team_Yearly_Char(team, Season_Index(seasons_back), field));
 }
 
+// A team's link and full name, the link closed.
+std::string Playoff_Team_Text(int32_t team) {
+    return Open_Link("./", "teams/", Get_Team_Page_Name(team)) + Team_Full_Name_Text(team) + "</a>";
+}
+
 // A playoff side: team link, name, "</a> " and the score (or W, L).
 std::string Playoff_Side(int32_t team, const std::string& score) {
-    return Open_Link("./", "teams/", Get_Team_Page_Name(team)) + Team_Full_Name_Text(team) + "</a> " + score;
+    return Playoff_Team_Text(team) + " " + score;
 }
 
 std::string Join_Result(const std::string& first, const std::string& second, bool first_won) {
@@ -99,8 +103,15 @@ std::string Join_Result(const std::string& first, const std::string& second, boo
     return first + ", <b>" + second + "</b>";
 }
 
+// The current season's game shows both scores; a season past shows its
+// winner and loser, from the bracket while the league still holds it (the
+// draft weeks after the season) and from the finishes once that is gone,
+// which name the teams of the conference finals and the final only. The
+// coming season has not played a game.
 std::string Playoff_Game_Text(int32_t slot, int32_t seasons_back) {
-    if (seasons_back == 0) {
+    const int32_t state = Get_Season_Bracket_State(seasons_back);
+    if (state == SEASON_NOT_STARTED) return "Not played yet";
+    if (state == SEASON_BRACKET_HELD && seasons_back == 0) {
         if (slot < 0 || slot + 1 >= PLAYOFF_BRACKET_SLOTS) return "Not played yet";
         const int32_t first = Get_Playoff_Team(slot);
         const int32_t second = Get_Playoff_Team(slot + 1);
@@ -112,11 +123,42 @@ std::string Playoff_Game_Text(int32_t slot, int32_t seasons_back) {
         return Join_Result(Playoff_Side(first, std::to_string(first_score)),
                            Playoff_Side(second, std::to_string(second_score)), first_score > second_score);
     }
-    if (slot < FIRST_PAST_RESULT_SLOT) return "Result not available";
-    const int32_t winner = Get_Season_Finish_Team(slot, 1, seasons_back);
-    const int32_t loser = Get_Season_Finish_Team(slot, 0, seasons_back);
+    const int32_t winner = Get_Season_Game_Team(slot, 1, seasons_back);
+    const int32_t loser = Get_Season_Game_Team(slot, 0, seasons_back);
     if (!Is_Team_Code(winner) || !Is_Team_Code(loser)) return "Result not available";
     return Join_Result(Playoff_Side(winner, "W"), Playoff_Side(loser, "L"), true);
+}
+
+// The round of one of the season's playoff games. A title game, whose winner
+// plays no further game, is the final when it is the season's only one, and
+// a league's championship when each league crowned its own champion.
+std::string Playoff_Round_Text(int32_t slot, int32_t seasons_back) {
+    static const char* const ROUND_NAMES[PLAYOFF_ROUNDS] = {"First round", "Divisional round",
+                                                            "Conference championship", "Final"};
+    int32_t firsts[MAX_SEASON_PLAYOFF_GAMES];
+    const int32_t count = Get_Season_Playoff_Games(seasons_back, firsts);
+    if (std::find(firsts, firsts + count, slot) == firsts + count) return "";
+    if (!Is_Season_Title_Game(slot, firsts, count)) return ROUND_NAMES[Get_Playoff_Slot_Round(slot)];
+    const auto titles = std::count_if(
+        firsts, firsts + count, [&](int32_t first) { return Is_Season_Title_Game(first, firsts, count); });
+    return titles == 1 ? "Final" : "League championship";
+}
+
+// The winners of the season's title games once they are known.
+std::string Playoff_Champion_Text(int32_t seasons_back) {
+    int32_t firsts[MAX_SEASON_PLAYOFF_GAMES];
+    const int32_t count = Get_Season_Playoff_Games(seasons_back, firsts);
+    std::string names;
+    int32_t titles = 0;
+    for (int32_t n = 0; n < count; ++n) {
+        if (!Is_Season_Title_Game(firsts[n], firsts, count)) continue;
+        ++titles;
+        const int32_t winner = Get_Season_Game_Team(firsts[n], 1, seasons_back);
+        if (!Is_Team_Code(winner)) continue;
+        names += (names.empty() ? "" : ", ") + Playoff_Team_Text(winner);
+    }
+    if (names.empty()) return "";
+    return (titles == 1 ? "Champion: " : "Champions: ") + names;
 }
 
 // The finish code of the season, without leaving the division place it
@@ -124,9 +166,9 @@ std::string Playoff_Game_Text(int32_t slot, int32_t seasons_back) {
 int32_t Current_Finish_Code(int32_t team) {
     const int32_t season = Get_Finished_Season_Index();
     const bool kept = Is_Franchise_Slot(team) && season >= 0 && season < NUMBER_OF_HISTORY_SEASONS;
-    const int32_t place = kept ? Get_Team_Yearly_Char(team, season, YEARLY_DIVISION_PLACE) : 0;
+    const int32_t place = kept ? Get_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE) : 0;
     const int32_t code = Record_Team_Division_Finish(team);
-    if (kept) Set_Team_Yearly_Char(team, season, YEARLY_DIVISION_PLACE, place);
+    if (kept) Set_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE, place);
     return code;
 }
 
@@ -515,6 +557,10 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
         *out = Playoff_Star(team, season);
     else if (name == "PlayoffGameName")
         *out = week >= Regular_Weeks() ? Playoff_Week_Name(week, name.c_str()) : name;
+    else if (name == "PlayoffRound")
+        *out = Playoff_Round_Text(Param(p, KEY_GAME), season);
+    else if (name == "PlayoffChampion")
+        *out = Playoff_Champion_Text(season);
     else if (name == "TeamRef")
         *out = season == -1 ? Team_Page_Link(team, type) : Team_Detail_Link(team, type);
     else if (name == "OpponentRef")

@@ -40,20 +40,8 @@ constexpr int8_t SEED_SLOTS[MAX_PLAYOFF_TEAMS_PER_CONFERENCE][2][MAX_PLAYOFF_TEA
 };
 // clang-format on
 
-// First slot and number of pairs of each playoff round.
-constexpr int32_t ROUND_FIRST_SLOT[4] = {0, 16, 24, 28};
-constexpr int32_t ROUND_PAIRS[4] = {8, 4, 2, 1};
-
 bool Is_Team(int32_t team) {
     return !Is_No_Team(team) && Is_Valid_Team_Code(team);
-}
-
-// A slot is live when it holds a team or a slot that feeds it is live: its
-// game will be played.
-bool Is_Slot_Live(int32_t slot) {
-    if (Is_Team(Get_Playoff_Team(slot))) return true;
-    if (slot < FIRST_SECOND_ROUND_SLOT || slot >= LEAGUE_CHAMPION_SLOT) return false;
-    return Is_Slot_Live(2 * slot - 32) || Is_Slot_Live(2 * slot - 31);
 }
 
 int32_t Playoff_Round() {
@@ -233,9 +221,7 @@ void Avoid_Division_Rematches() {
         if (!Is_Team(team) || Get_Team_Division(team) != Get_Team_Division(Get_Playoff_Team(first + 1)))
             continue;
         const int32_t block = pair < 2 ? 16 : 20;
-        if (!Is_Slot_Live(block) || !Is_Slot_Live(block + 1) || !Is_Slot_Live(block + 2) ||
-            !Is_Slot_Live(block + 3))
-            continue;
+        if (!Is_Playoff_Pair_Game(block) || !Is_Playoff_Pair_Game(block + 2)) continue;
         Swap_Playoff_Slots(block, block + 2);
     }
 }
@@ -260,14 +246,14 @@ void Reseed_Playoffs_Second_Round() {
 
 int32_t Schedule_Playoff_Week() {
     const int32_t round = Playoff_Round();
-    if (round < 0 || round >= 4 || (round == 3 && Universe.Header.Championship_Round_Flag == 0)) return 0;
+    if (!Is_Playoff_Round_Held(round)) return 0;
     Reseed_Playoffs_Second_Round();
     if (round == 1) Apply_Pre_1990_Playoff_Pairing();
     const int32_t week = Get_User_Preference(CURRENT_WEEK);
     int32_t games = 0;
-    for (int32_t pair = 0; pair < ROUND_PAIRS[round]; ++pair) {
-        const int32_t a = Get_Playoff_Team(ROUND_FIRST_SLOT[round] + 2 * pair);
-        const int32_t b = Get_Playoff_Team(ROUND_FIRST_SLOT[round] + 2 * pair + 1);
+    for (int32_t pair = 0; pair < PLAYOFF_ROUND_PAIRS[round]; ++pair) {
+        const int32_t a = Get_Playoff_Team(PLAYOFF_ROUND_FIRST_SLOTS[round] + 2 * pair);
+        const int32_t b = Get_Playoff_Team(PLAYOFF_ROUND_FIRST_SLOTS[round] + 2 * pair + 1);
         const bool b_hosts = Get_Team_Seeding_Key(a) < Get_Team_Seeding_Key(b);
         const int32_t weekday = round < 2 && (pair / 2) % 2 == 1 ? SATURDAY : SUNDAY;
         const int32_t kickoff = pair % 2 == 0 ? LATE_KICKOFF : EARLY_KICKOFF;

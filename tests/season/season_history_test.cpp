@@ -2,19 +2,31 @@
 // the roll-over into the next year: the coming year's realignment, slot moves
 // and expansion team leave its records, ranks and finishes as they were, the
 // team that joins has no season before it came, and every finish names the
-// round the team reached.
+// round the team reached. The season summary lists the playoff games the
+// season held and only those, and names the champion of a season without a
+// final between two leagues.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/main_window.h"
+#include "database/game_names.h"
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
+#include "database/random_numbers.h"
+#include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "personnel/college_draft_flow.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_state.h"
 #include "platform/message_box.h"
+#include "platform/scripted_answers.h"
+#include "season/game_start.h"
 #include "season/off_season.h"
 #include "season/playoff_seeding.h"
 #include "season/season_calendar.h"
@@ -22,6 +34,7 @@
 #include "support/computer_league.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
+#include "support/installed_seasons.h"
 #include "support/scratch_folder.h"
 #include "support/season_history_checks.h"
 #include "support/test_league.h"
@@ -100,6 +113,42 @@ void End_2001_Season() {
     Set_Team_Nickname("Seahawks", 5);
     End_Season([](int32_t team) { return (team * 7) % 17; });
 }
+
+class InstalledSeasonSummary : public InstalledFrameTest {
+  protected:
+    void TearDown() override {
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+        InstalledFrameTest::TearDown();
+    }
+};
+
+// The installed league of `year`, run by the computer, plays its playoffs
+// alone through the calendar to its champion: the regular season's games are
+// cleared and the bracket stands as the first week seeded it.
+bool Play_Installed_Playoffs(int32_t year) {
+    Seed_Random_Numbers(static_cast<uint32_t>(year));
+    if (Open_Installed_Season(year) != "") return false;
+    Set_All_Teams_Computer_Controlled();
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        Clear_Scheduled_Games(team);
+    Set_User_Preference(CURRENT_WEEK, Get_Playoff_Start_Week());
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    for (int32_t advance = 0; advance < 4 && !Is_Champion_Decided(); ++advance)
+        Advance_Weeks(22);
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    Clear_Shown_Messages();
+    return Is_Champion_Decided();
+}
+
+std::string Team_Name(int32_t team) {
+    char name[FORMATTED_TEXT_SIZE] = "";
+    Get_Team_Full_Name(team, name);
+    return name;
+}
+
+std::string Playoff_Side(int32_t slot) {
+    return Team_Name(Get_Playoff_Team(slot)) + " " + std::to_string(Get_Playoff_Score(slot));
+}
 } // namespace
 
 TEST_F(SeasonHistory, TheEndedSeasonOutlivesRealignmentSlotMovesAndAnExpansionTeam) {
@@ -123,6 +172,57 @@ TEST_F(SeasonHistory, TheEndedSeasonOutlivesRealignmentSlotMovesAndAnExpansionTe
     Start_Frame_Without_Loop();
     EXPECT_EQ(Check_Finished_Season_History(season), "");
     EXPECT_EQ(Check_Season_Summary_Finals(season, 1), "");
+    // Seven teams a league: three first-round games each, their top seeds waiting.
+    std::vector<std::string> lines = Read_Season_Summary_Playoffs(1);
+    std::map<std::string, int32_t> rounds;
+    lines.pop_back();
+    for (const std::string& line : lines)
+        ++rounds[line.substr(0, line.find(':'))];
+    EXPECT_EQ(
+        rounds,
+        (std::map<std::string, int32_t>{
+            {"First round", 6}, {"Divisional round", 4}, {"Conference championship", 2}, {"Final", 1}}));
+}
+
+// The leagues of 1955 (one league, its title game in the conference finals'
+// slots) and 1962 (two leagues, each crowning its own champion): the summary
+// lists each title game, with its score while the season is the current one
+// and its winner and loser once it is past, and names the champions, in the
+// season, in the draft weeks and in the next season; no other round.
+TEST_F(InstalledSeasonSummary, TitleGamesWithoutAFinalAreTheOnlyRoundAndNameTheChampions) {
+    for (const int32_t year : {1955, 1962}) {
+        SCOPED_TRACE(year);
+        ASSERT_TRUE(Play_Installed_Playoffs(year));
+        const FINISHED_SEASON season = Take_Finished_Season();
+        ASSERT_EQ(season.Finals.size(), year < 1960 ? 1u : 2u);
+        const std::string round = season.Finals.size() == 1 ? "Final: " : "League championship: ";
+        std::vector<std::string> current, past;
+        std::string winners, past_winners;
+        for (const CONFERENCE_FINAL& final : season.Finals) {
+            current.push_back(round + Playoff_Side(final.Slot) + ", " + Playoff_Side(final.Slot + 1));
+            past.push_back(round + final.Winner + " W, " + final.Loser + " L");
+            winners += (winners.empty() ? "" : ", ") + Team_Name(Get_Playoff_Team(final.Slot / 2 + 16));
+            past_winners += (past_winners.empty() ? "" : ", ") + final.Winner;
+        }
+        const std::string champion = season.Finals.size() == 1 ? "Champion: " : "Champions: ";
+        current.push_back(champion + winners);
+        past.push_back(champion + past_winners);
+        EXPECT_EQ(Read_Season_Summary_Playoffs(0), current) << "the season played out";
+
+        Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+        Start_Off_Season();
+        Clear_Shown_Messages();
+        ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
+        EXPECT_EQ(Read_Season_Summary_Playoffs(1), past) << "the draft weeks";
+        EXPECT_EQ(Read_Season_Summary_Playoffs(0), std::vector<std::string>{""}) << "the coming season";
+
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+        Finish_Off_Season();
+        Clear_Shown_Messages();
+        ASSERT_EQ(Get_Current_Year(), year + 1);
+        ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0);
+        EXPECT_EQ(Read_Season_Summary_Playoffs(1), past) << "the next season";
+    }
 }
 
 // The 2010 season ends with two teams of every division level on their

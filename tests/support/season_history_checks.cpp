@@ -1,6 +1,7 @@
 #include "support/season_history_checks.h"
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -173,6 +174,8 @@ std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seas
     std::vector<std::vector<std::string>> divisions;
     std::string out;
     if (!Write_Season_Summary(seasons_back, &out)) return divisions;
+    // The division tables come before the playoffs.
+    out.erase(std::min(out.find("<h2>Playoffs</h2>"), out.size()));
     // Each division's table is a card of its own; a row's team is the text
     // of the link in its name cell.
     const std::string row = "<td class=\"name\">", card = "<table class=\"data\">";
@@ -207,4 +210,22 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
                         std::to_string(final.Slot) + ")\n";
     }
     return problems;
+}
+
+std::vector<std::string> Read_Season_Summary_Playoffs(int32_t seasons_back) {
+    std::string out;
+    Write_Season_Summary(seasons_back, &out);
+    const size_t playoffs = out.find("<h2>Playoffs</h2>");
+    if (playoffs == std::string::npos) return {"no playoffs on the page"};
+    out.erase(0, playoffs);
+    static const std::regex row("<tr><td>(.*?)</td><td[^>]*>(.*?)</td></tr>");
+    static const std::regex champion("<p class=\"lead\">(.*?)</p>");
+    static const std::regex tag("<[^>]*>");
+    std::vector<std::string> lines;
+    for (std::sregex_iterator match(out.begin(), out.end(), row), end; match != end; ++match)
+        lines.push_back(std::regex_replace((*match)[1].str() + ": " + (*match)[2].str(), tag, ""));
+    std::smatch line;
+    lines.push_back(std::regex_search(out, line, champion) ? std::regex_replace(line[1].str(), tag, "")
+                                                           : "?");
+    return lines;
 }

@@ -4,7 +4,8 @@
 // History, opened for every team as the user opens it, lists the season for
 // the teams that played it with their record, league rank and a finish that
 // names the round each reached, and none for a team that joined since; the
-// season summary page names the teams of each conference final.
+// season summary page names the teams of each conference final and lists the
+// playoff rounds the season held.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,3 +56,9 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
 // division table, by full name, in the order the page lists them (empty
 // when the page could not be written).
 std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seasons_back);
+
+// The playoffs of the season summary page of the season `seasons_back`
+// seasons before the current one, written from the installation's template,
+// tags stripped: one "round: game" line for each game it lists, in order, and
+// its champion line last ("" when it has none).
+std::vector<std::string> Read_Season_Summary_Playoffs(int32_t seasons_back);
