@@ -1,6 +1,7 @@
 #include "reports/player_stats_export.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -8,10 +9,8 @@
 
 #include "database/game_names.h"
 #include "database/league_structure.h"
-#include "database/loaded_league_bounds.h"
 #include "database/path_resolver.h"
 #include "database/player_record.h"
-#include "database/player_record_layout.h"
 #include "database/player_statistics.h"
 #include "database/random_numbers.h"
 #include "database/team_record.h"
@@ -69,34 +68,6 @@ constexpr int32_t TEXT_WIDTHS[NUMBER_OF_STATS_CATEGORIES][17] = {
     {24, 4, 6, 5, 4, 3, 3, 3, 3, 4, 4, 5},
     {24, 4, 4, 5, 5, 5, 4, 4, 5, 4}};
 
-// What a column's cell is made of, which bounds its widest text: a name, a
-// team, one stored figure, the sum of two or of four (returns, field goals
-// over the four distances), a passer rating, an average in tenths of one
-// figure over another, sacks in tenths (five a stored half sack) and a rate
-// in tenths of per mille of two sums of four.
-enum CELL_KIND : int32_t {
-    CELL_NAME,
-    CELL_TEAM,
-    CELL_FIGURE,
-    CELL_SUM_OF_TWO,
-    CELL_SUM_OF_FOUR,
-    CELL_RATING,
-    CELL_AVERAGE,
-    CELL_SACKS,
-    CELL_RATE
-};
-constexpr CELL_KIND CELL_KINDS[NUMBER_OF_STATS_CATEGORIES][17] = {
-    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_RATING,
-     CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE, CELL_FIGURE,
-     CELL_FIGURE},
-    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_FIGURE, CELL_FIGURE, CELL_SACKS, CELL_FIGURE, CELL_FIGURE,
-     CELL_FIGURE, CELL_FIGURE, CELL_SUM_OF_TWO, CELL_SUM_OF_TWO},
-    {CELL_NAME, CELL_TEAM, CELL_FIGURE, CELL_SUM_OF_FOUR, CELL_SUM_OF_FOUR, CELL_RATE, CELL_FIGURE,
-     CELL_FIGURE, CELL_FIGURE, CELL_AVERAGE}};
-// A rating's four parts are each held within 0-2375, so the rating in whole
-// points is at most 9500 / 6 / 10.
-constexpr int64_t BEST_PASSER_RATING = 158;
-
 bool Is_Category(int32_t category) {
     return category >= 0 && category < NUMBER_OF_STATS_CATEGORIES;
 }
@@ -118,55 +89,18 @@ std::string Tenths(int32_t value) {
     return text;
 }
 
-// The widest text a cell of the kind can hold in the period. Figures are
-// taken as far as the league can store them (a season's within the bound of
-// a season figure, a career's within a whole career of such seasons, signs
-// included), not as far as one league's players have got: every figure then
-// ends under its heading in any league. A name takes the most its two fields
-// hold; a team the longest abbreviation among the league's franchises.
-size_t Widest_Cell(CELL_KIND kind, int32_t period) {
-    const FIELD_RANGE range = Get_Player_Figure_Range(period);
-    const int64_t most = std::max(-static_cast<int64_t>(range.Lowest), static_cast<int64_t>(range.Highest));
-    // The cells are worked out in 32 bits: a bound beyond them may come out
-    // as any 32-bit value, of which the lowest is the widest.
-    const auto Lowest = [](int64_t magnitude) { return Clamp_To_Int32(-magnitude); };
-    switch (kind) {
-    case CELL_NAME:
-        return sizeof PLAYER_RECORD::First_Name - 1 + 1 + sizeof PLAYER_RECORD::Last_Name - 1;
-    case CELL_TEAM: {
-        size_t widest = 0;
-        for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
-            if (!Is_Active_Team(team)) continue;
-            char abbreviation[FORMATTED_TEXT_SIZE] = "";
-            Get_Team_String(abbreviation, team, 0);
-            widest = std::max(widest, std::strlen(abbreviation));
-        }
-        return widest;
-    }
-    case CELL_FIGURE:
-        return std::to_string(Lowest(most)).size();
-    case CELL_SUM_OF_TWO:
-        return std::to_string(Lowest(2 * most)).size();
-    case CELL_SUM_OF_FOUR:
-        return std::to_string(Lowest(4 * most)).size();
-    case CELL_RATING:
-        return std::to_string(BEST_PASSER_RATING).size();
-    case CELL_AVERAGE:
-        return Tenths(Lowest(10 * most)).size();
-    case CELL_SACKS:
-        return Tenths(Lowest(5 * most)).size();
-    case CELL_RATE:
-        return Tenths(Lowest(4 * most * 1000)).size();
-    }
-    return 0;
-}
-
-// A column of the text and page layout: as wide as its widest cell, its
-// heading and the layout's own width, whichever is the widest.
-size_t Column_Width(int32_t category, int32_t column, int32_t period) {
-    return std::max({static_cast<size_t>(TEXT_WIDTHS[category][column]),
-                     std::strlen(HEADINGS[category][column]),
-                     Widest_Cell(CELL_KINDS[category][column], period)});
+// The widths of the text and page layout's columns for a list of lines:
+// each as wide as the layout's own width, its heading and the widest cell
+// of the list, so every figure of every line ends under its heading.
+using COLUMN_WIDTHS = std::array<size_t, 17>;
+COLUMN_WIDTHS Column_Widths(int32_t category, const std::vector<std::vector<std::string>>& lines) {
+    COLUMN_WIDTHS widths{};
+    for (int32_t n = 0; n < CELL_COUNTS[category]; ++n)
+        widths[n] = std::max<size_t>(TEXT_WIDTHS[category][n], std::strlen(HEADINGS[category][n]));
+    for (const std::vector<std::string>& cells : lines)
+        for (size_t n = 0; n < cells.size() && n < widths.size(); ++n)
+            widths[n] = std::max(widths[n], cells[n].size());
+    return widths;
 }
 
 // An average in tenths, rounded once from the player's totals to the
@@ -249,7 +183,7 @@ std::vector<std::string> Player_Cells(int32_t team, int32_t slot, int32_t period
     return cells;
 }
 
-std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, int32_t period,
+std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, const COLUMN_WIDTHS& widths,
                        int32_t format) {
     std::string line;
     if (format == STATS_FORMAT_TAB || format == STATS_FORMAT_COMMA) {
@@ -262,11 +196,9 @@ std::string Join_Cells(const std::vector<std::string>& cells, int32_t category, 
         }
         line += '\n';
     } else {
-        // Every column holds the widest cell it can get, so every figure
-        // ends under the end of its heading.
         for (int32_t n = 0; n < CELL_COUNTS[category]; ++n) {
             const std::string cell = n < static_cast<int32_t>(cells.size()) ? cells[n] : "";
-            const size_t width = Column_Width(category, n, period);
+            const size_t width = widths[n];
             const std::string pad(cell.size() < width ? width - cell.size() : 0, ' ');
             line += n == 0 ? cell + pad : " " + pad + cell;
         }
@@ -402,19 +334,26 @@ bool Get_Stats_Sort_Key(int32_t team, int32_t slot, int32_t choice, int32_t peri
     return true;
 }
 
+namespace {
+// The cells of one line: the heading's when `slot` is -1.
+std::vector<std::string> Line_Cells(int32_t team, int32_t slot, int32_t period, int32_t category,
+                                    int32_t format) {
+    if (slot >= 0) return Player_Cells(team, slot, period, category, format);
+    std::vector<std::string> cells;
+    cells.push_back(format == STATS_FORMAT_COMMA
+                        ? std::string("Last,First")
+                        : Get_Stats_Period_Label(period) + " " + CATEGORY_NAMES[category]);
+    for (int32_t column = 1; column < CELL_COUNTS[category]; ++column)
+        cells.push_back(HEADINGS[category][column]);
+    return cells;
+}
+} // namespace
+
 std::string Format_Player_Stats_Line(int32_t team, int32_t slot, int32_t period, int32_t category,
                                      int32_t format) {
     if (!Is_Category(category)) return "";
-    if (slot < 0) {
-        std::vector<std::string> cells;
-        cells.push_back(format == STATS_FORMAT_COMMA
-                            ? std::string("Last,First")
-                            : Get_Stats_Period_Label(period) + " " + CATEGORY_NAMES[category]);
-        for (int32_t column = 1; column < CELL_COUNTS[category]; ++column)
-            cells.push_back(HEADINGS[category][column]);
-        return Join_Cells(cells, category, period, format);
-    }
-    return Join_Cells(Player_Cells(team, slot, period, category, format), category, period, format);
+    std::vector<std::vector<std::string>> lines = {Line_Cells(team, slot, period, category, format)};
+    return Join_Cells(lines[0], category, Column_Widths(category, lines), format);
 }
 
 int32_t Write_Player_Stats_File(const char* path, int32_t choice, int32_t period, int32_t category,
@@ -432,7 +371,6 @@ int32_t Write_Player_Stats_File(const char* path, int32_t choice, int32_t period
                                         "</TITLE></HEAD>\n\n<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#008000\" "
                                         "LINK=\"#80FF00\" VLINK=\"#60BF00\">\n<CENTER><H1>" +
                                         title + "</CENTER></H1>\n<PRE>\n");
-    written &= Write_Text(file, Format_Player_Stats_Line(0, -1, period, category, format));
 
     // Highest value first; equal values keep team-then-slot order.
     struct RANKED {
@@ -450,9 +388,14 @@ int32_t Write_Player_Stats_File(const char* path, int32_t choice, int32_t period
         }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const RANKED& a, const RANKED& b) { return a.Key > b.Key; });
+    // The heading and every player's line, laid out in columns as wide as
+    // the widest cell the list holds in each.
+    std::vector<std::vector<std::string>> lines = {Line_Cells(0, -1, period, category, format)};
     for (const RANKED& player : ranked)
-        written &=
-            Write_Text(file, Format_Player_Stats_Line(player.Team, player.Slot, period, category, format));
+        lines.push_back(Line_Cells(player.Team, player.Slot, period, category, format));
+    const COLUMN_WIDTHS widths = Column_Widths(category, lines);
+    for (const std::vector<std::string>& cells : lines)
+        written &= Write_Text(file, Join_Cells(cells, category, widths, format));
 
     if (format == STATS_FORMAT_HTML)
         written &= Write_Text(file, "</PRE>\n<P>\n<CENTER><H5>\n</CENTER></H5>\n</BODY>\n</HTML>\n");

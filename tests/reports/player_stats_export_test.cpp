@@ -521,8 +521,7 @@ TEST_F(PlayerStatsExport, APageLinesUpItsRowsByTheLettersTheyShow) {
     heading_line.pop_back();
     const auto heading = std::find(page.begin(), page.end(), heading_line);
     ASSERT_NE(heading, page.end()) << "the heading line of the text file";
-    // A name's two fields hold 11 and 19 letters, with a blank between.
-    const size_t name_width = 31;
+    const size_t name_width = 24;
     const std::vector<size_t> heading_ends = Word_Ends(*heading, name_width);
     ASSERT_EQ(heading_ends.size(), 16u);
     std::vector<std::string> names;
@@ -535,9 +534,9 @@ TEST_F(PlayerStatsExport, APageLinesUpItsRowsByTheLettersTheyShow) {
     EXPECT_EQ(names[1], "D'Andre <Smith & Co>");
     std::ifstream html_file("Output/names.htm", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(html_file)), std::istreambuf_iterator<char>());
-    // 31 columns of name, a blank, then the team right-aligned.
-    EXPECT_NE(text.find("J&#246;rg M&#252;ller" + std::string(21, ' ')), std::string::npos);
-    EXPECT_NE(text.find("D&#39;Andre &lt;Smith &amp; Co&gt;" + std::string(12, ' ')), std::string::npos);
+    // 24 columns of name, a blank, then the team right-aligned in four.
+    EXPECT_NE(text.find("J&#246;rg M&#252;ller" + std::string(14, ' ')), std::string::npos);
+    EXPECT_NE(text.find("D&#39;Andre &lt;Smith &amp; Co&gt;" + std::string(5, ' ')), std::string::npos);
 }
 
 namespace {
@@ -568,12 +567,9 @@ void Give_Widest_Careers(const std::vector<std::pair<int32_t, int32_t>>& players
     }
 }
 
-// The rows of a written list under its heading line: the text file's lines,
-// or the page's lines as it shows them.
-std::vector<std::string> Laid_Out_Rows(const std::string& path, int32_t category, int32_t format,
-                                       std::string* heading) {
-    *heading = Format_Player_Stats_Line(0, -1, SEASON_CAREER, category, STATS_FORMAT_TEXT);
-    heading->pop_back();
+// The rows of a written career list under its heading line (returned in
+// `heading`): the text file's lines, or the page's lines as it shows them.
+std::vector<std::string> Laid_Out_Rows(const std::string& path, int32_t format, std::string* heading) {
     std::vector<std::string> lines;
     if (format == STATS_FORMAT_TEXT) {
         lines = Read_Lines(path);
@@ -584,11 +580,15 @@ std::vector<std::string> Laid_Out_Rows(const std::string& path, int32_t category
         for (std::string line; std::getline(shown, line);)
             lines.push_back(line);
     }
-    const auto first = std::find(lines.begin(), lines.end(), *heading);
+    const std::string label = Get_Stats_Period_Label(SEASON_CAREER) + " ";
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.rfind(label, 0) == 0 && line.find(" Team") != std::string::npos;
+    });
     if (first == lines.end()) {
         ADD_FAILURE() << path << " has no heading line";
         return {};
     }
+    *heading = *first;
     std::vector<std::string> rows;
     for (auto row = first + 1; row != lines.end() && !row->empty(); ++row)
         rows.push_back(*row);
@@ -597,9 +597,9 @@ std::vector<std::string> Laid_Out_Rows(const std::string& path, int32_t category
 } // namespace
 
 // A league's career lists as text and page: every column is as wide as the
-// widest figure the league can hold in it, so a career of 1,000 catches or
-// the widest figure a career can reach keeps every row as wide as the
-// heading and every figure ending under its heading.
+// widest figure of the list, so a career of 1,000 catches or the widest
+// figure a career can reach keeps every row as wide as the heading and every
+// figure ending under its heading.
 TEST_F(InstalledPrintStats, EveryCareerFigureEndsUnderItsHeadingInTextAndPage) {
     ASSERT_EQ(Open_Installed_Season(2022), "");
     std::vector<std::pair<int32_t, int32_t>> widest;
@@ -622,10 +622,10 @@ TEST_F(InstalledPrintStats, EveryCareerFigureEndsUnderItsHeadingInTextAndPage) {
             ASSERT_EQ(Write_Player_Stats_File(path.c_str(), all_teams, SEASON_CAREER, category, 0, format),
                       1);
             std::string heading;
-            const std::vector<std::string> rows = Laid_Out_Rows(path, category, format, &heading);
+            const std::vector<std::string> rows = Laid_Out_Rows(path, format, &heading);
             SCOPED_TRACE(path + " of category " + std::to_string(category));
             EXPECT_GT(rows.size(), 50u) << "the league's careers";
-            // A name's two fields hold 11 and 19 letters, with a blank between.
+            // The longest name given, its two fields full with a blank between.
             const size_t name_width = 31;
             const std::vector<size_t> ends = Word_Ends(heading, name_width);
             EXPECT_EQ(ends.size(), static_cast<size_t>(Get_Stats_Cell_Count(category) - 1));
