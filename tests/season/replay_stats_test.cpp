@@ -25,6 +25,7 @@
 #include "season/replay_stats.h"
 #include "season/season_start.h"
 #include "season/week_advance.h"
+#include "support/dialog_steps.h"
 #include "support/scratch_folder.h"
 #include "support/test_league.h"
 #include "tools/draft_class_database.h"
@@ -310,12 +311,7 @@ TEST(ReplayStats, CountsBelowZeroAreNoFiguresAndEveryFigureIsOneASaveKeeps) {
 // ends the mode without a word. Before 2022 a seasons file without the
 // year's lines is still told.
 TEST(ReplayStats, ASeasonPastTheRealOnesEndsReplayModeOnceBeforeItsRead) {
-    auto captions = [] {
-        std::string text;
-        for (const SHOWN_MESSAGE& shown : Get_Shown_Messages())
-            text += shown.Caption + ": " + shown.Text + "\n";
-        return text;
-    };
+    const auto captions = Shown_Messages_Text;
     Build_Test_League();
     std::filesystem::remove_all("input/stats");
     Supply_Team_Records_File();
@@ -401,13 +397,6 @@ void Write_Strangers_Seasons(std::initializer_list<int32_t> years) {
         }
 }
 
-std::string Shown_Texts() {
-    std::string text;
-    for (const SHOWN_MESSAGE& shown : Get_Shown_Messages())
-        text += shown.Caption + ": " + shown.Text + "\n";
-    return text;
-}
-
 // What the user saw around the note: whether a run was still going, and
 // the season.
 struct NOTE_SEEN {
@@ -447,7 +436,7 @@ TEST(ReplayStats, ALeagueWithoutRealPlayersIsToldSoWithoutStoppingARun) {
     Simulate_Seasons(2);
     ASSERT_EQ(Get_Current_Year(), 1998);
     EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the run reached the 1998 season";
-    EXPECT_EQ(Shown_Texts(),
+    EXPECT_EQ(Shown_Messages_Text(),
               "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
               "for the 1997-1998 seasons.\n\nThe players keep their own ratings for those "
               "seasons.\n")
@@ -459,7 +448,7 @@ TEST(ReplayStats, ALeagueWithoutRealPlayersIsToldSoWithoutStoppingARun) {
     // A single season start.
     Clear_Shown_Messages();
     Start_Season(0);
-    EXPECT_EQ(Shown_Texts(),
+    EXPECT_EQ(Shown_Messages_Text(),
               "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
               "for the 1998 season.\n\nThe players keep their own ratings for that season.\n");
 
@@ -472,13 +461,13 @@ TEST(ReplayStats, ALeagueWithoutRealPlayersIsToldSoWithoutStoppingARun) {
         Load_Replay_Season_Stats();
     }
     Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
-    EXPECT_EQ(Shown_Texts(),
+    EXPECT_EQ(Shown_Messages_Text(),
               "Read Error: input/stats/seasons.csv holds no statistics of the 2000 season.\n\nNo "
               "season stats were loaded.\n");
     Clear_Shown_Messages();
     Tell_Held_Replay_Notes();
     Tell_Held_Replay_Notes();
-    EXPECT_EQ(Shown_Texts(),
+    EXPECT_EQ(Shown_Messages_Text(),
               "Replay Mode: input/stats/seasons.csv holds no statistics of this league's players "
               "for the 1997-1999, 2001 and 2003 seasons.\n\nThe players keep their own ratings "
               "for those seasons.\n")

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/drawing_surface.h"
 #include "platform/list_box.h"
+#include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/png_file.h"
 #include "platform/scripted_answers.h"
@@ -131,4 +132,11 @@ std::vector<uint32_t> Get_Screen_Pixels_Over_Control(WINDOW_HANDLE dialog, int32
         for (int32_t x = rect.Left; x < rect.Right; ++x)
             pixels.push_back(Get_Surface_Pixel(&screen, x, y));
     return pixels;
+}
+
+std::string Shown_Messages_Text() {
+    std::string text;
+    for (const SHOWN_MESSAGE& shown : Get_Shown_Messages())
+        text += shown.Caption + ": " + shown.Text + "\n";
+    return text;
 }

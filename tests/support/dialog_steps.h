@@ -38,6 +38,9 @@ bool Is_Dialog_Box_Ticked(WINDOW_HANDLE dialog, int32_t id);
 // Renders the window into "$KORVA_PICTURE_DIR/<name>.png" when that folder
 // is given; returns the picture's width (0 when nothing was drawn).
 int32_t Keep_Dialog_Picture(WINDOW_HANDLE window, const std::string& name);
+// Every message box shown since the last clearing, one "caption: text" line
+// each, in the order shown.
+std::string Shown_Messages_Text();
 // The screen's pixels (of a TEST_SCREEN_WIDTH x TEST_SCREEN_HEIGHT screen)
 // over a control of the dialog, row by row.
 std::vector<uint32_t> Get_Screen_Pixels_Over_Control(WINDOW_HANDLE dialog, int32_t control);

@@ -53,13 +53,6 @@
 namespace {
 const char* const ARGUMENTS[] = {"football_korva", "IS_NOT_RANDOM"};
 
-std::string Shown_Messages_Text() {
-    std::string text;
-    for (const SHOWN_MESSAGE& message : Get_Shown_Messages())
-        text += "\"" + message.Caption + "\": " + message.Text + "\n";
-    return text;
-}
-
 // What the player sees in the New Game dialog before pressing Play, and after.
 struct NEW_GAME_SEEN {
     int32_t Seasons_Listed = 0;
@@ -129,7 +122,7 @@ TEST_F(InstalledNewGame, TheProgramStartsAndNewGameStartsItsDefaultSeasonTelling
     const bool reminding =
         local.tm_year + 1900 > 2024 || (local.tm_year + 1900 == 2024 && local.tm_mon + 1 >= 9);
     const std::string refused_reminder =
-        "\"Could Not Open\": Your desktop could not open this for Football Korva:\n\n" +
+        "Could Not Open: Your desktop could not open this for Football Korva:\n\n" +
         Get_Help_Page_Path("whatsnew") +
         "\n\nYou can open it yourself, in a web browser or a file manager.\n";
     const std::string told = reminding ? refused_reminder : "";
@@ -217,7 +210,7 @@ TEST_F(InstalledNewGame, AnEarlySeasonWithItsCutRostersPlaysItsFirstWeek) {
     }
     EXPECT_EQ(games.size(), 6u) << "twelve franchises, six games";
     EXPECT_GE(smallest_roster, 51) << "no team played short of the game's smallest roster";
-    EXPECT_EQ(Shown_Messages_Text(), "\"Confirm\": Simulate every game in week 1?\n");
+    EXPECT_EQ(Shown_Messages_Text(), "Confirm: Simulate every game in week 1?\n");
 }
 
 // A season of two leagues (1960-1969) plays each league's own schedule file,

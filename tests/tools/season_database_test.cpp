@@ -26,6 +26,7 @@
 #include "season/game_start.h"
 #include "season/week_advance.h"
 #include "support/debug_log.h"
+#include "support/dialog_steps.h"
 #include "support/installed_seasons.h"
 #include "support/league_checks.h"
 #include "support/season_build_folder.h"
@@ -56,13 +57,6 @@ void Clear_Reports() {
     Clear_Shown_Messages();
     Reset_Diagnostics();
     Clear_Debug_Log();
-}
-
-std::string Shown_Messages() {
-    std::string text;
-    for (const SHOWN_MESSAGE& message : Get_Shown_Messages())
-        text += message.Caption + ": " + message.Text + "\n";
-    return text;
 }
 
 struct CONTRACT {
@@ -115,8 +109,8 @@ TEST_F(SeasonDatabase, SeasonsOfEveryEraBuildLoadAndPlayAWeek) {
         SCOPED_TRACE(year);
         Clear_Reports();
         Seed_Random_Numbers(static_cast<uint32_t>(year));
-        ASSERT_TRUE(Create_Season_Database(year)) << Last_Error_Text << Shown_Messages();
-        EXPECT_EQ(Shown_Messages(), "");
+        ASSERT_TRUE(Create_Season_Database(year)) << Last_Error_Text << Shown_Messages_Text();
+        EXPECT_EQ(Shown_Messages_Text(), "");
         // The lines of later seasons' franchises are told and dropped; nothing else.
         EXPECT_EQ(Read_Build_Failures_Logged(year), std::vector<std::string>{});
         Clear_Reports();
@@ -148,7 +142,7 @@ TEST_F(SeasonDatabase, TheRebuilt2022KeepsTheDefaultLeaguesPlayersAndContracts) 
     const std::string source = Get_Installation_Folder() + "/League/Default-2022.dat";
     ASSERT_EQ(Load_Game(source.c_str()), 1);
     const std::map<std::string, CONTRACT> before = Read_Contracts();
-    ASSERT_TRUE(Create_Season_Database(2022)) << Last_Error_Text << Shown_Messages();
+    ASSERT_TRUE(Create_Season_Database(2022)) << Last_Error_Text << Shown_Messages_Text();
     ASSERT_EQ(Load_Game(Database_Name(2022).c_str()), 1);
     const std::map<std::string, CONTRACT> after = Read_Contracts();
     EXPECT_EQ(after.size(), before.size());
@@ -167,7 +161,7 @@ TEST_F(SeasonDatabase, TheRebuilt2022KeepsTheDefaultLeaguesPlayersAndContracts) 
 
 TEST_F(SeasonDatabase, TheYearIsClampedAndAFailedBuildKeepsTheLeagueAndTheOldFiles) {
     // A year below 1951 builds 1951.
-    ASSERT_TRUE(Create_Season_Database(1900)) << Last_Error_Text << Shown_Messages();
+    ASSERT_TRUE(Create_Season_Database(1900)) << Last_Error_Text << Shown_Messages_Text();
     EXPECT_EQ(Get_Universe_Stat(BASE_YEAR), 1951);
     // The name reports start with their heading and two empty lines.
     EXPECT_EQ(Read_Whole_File("output/roster-doubles.txt"), "Names found twice in game database:\n\n\n");
@@ -221,8 +215,8 @@ std::set<std::string> Pool_Names() {
 // of once, together, when the builds are over.
 TEST_F(SeasonDatabase, TheBuiltLeaguesPoolIsItsComingClassAndMissingClassesAreToldOnce) {
     Seed_Random_Numbers(1990);
-    ASSERT_TRUE(Create_Season_Database(1990)) << Last_Error_Text << Shown_Messages();
-    EXPECT_EQ(Shown_Messages(), "");
+    ASSERT_TRUE(Create_Season_Database(1990)) << Last_Error_Text << Shown_Messages_Text();
+    EXPECT_EQ(Shown_Messages_Text(), "");
     const std::vector<std::string> drafted = Draft_Class_File_Names(Class_Name(1991));
     ASSERT_GT(drafted.size(), 100u);
     const std::set<std::string> pool = Pool_Names();
@@ -234,8 +228,8 @@ TEST_F(SeasonDatabase, TheBuiltLeaguesPoolIsItsComingClassAndMissingClassesAreTo
     fs::remove(Class_Name(1971));
     fs::remove(Class_Name(1972));
     Clear_Reports();
-    ASSERT_TRUE(Create_Historical_Databases(1970, 1971)) << Last_Error_Text << Shown_Messages();
-    EXPECT_EQ(Shown_Messages(),
+    ASSERT_TRUE(Create_Historical_Databases(1970, 1971)) << Last_Error_Text << Shown_Messages_Text();
+    EXPECT_EQ(Shown_Messages_Text(),
               "Generating Random Rookies: databases/rookies-1971.dat not found. Generating random rookies.\n"
               "databases/rookies-1972.dat not found. Generating random rookies.\n");
 }
@@ -290,8 +284,8 @@ TEST_F(SeasonDatabase, AMalformedLineInEachFileIsNamedAndChangesNothing) {
          "field 12: a salary in thousands outside 0 to 2000000"},
     };
     // The build of an earlier run, and a league of its own in memory.
-    ASSERT_TRUE(Create_Season_Database(1951)) << Last_Error_Text << Shown_Messages();
-    ASSERT_TRUE(Create_Season_Database(2022)) << Last_Error_Text << Shown_Messages();
+    ASSERT_TRUE(Create_Season_Database(1951)) << Last_Error_Text << Shown_Messages_Text();
+    ASSERT_TRUE(Create_Season_Database(2022)) << Last_Error_Text << Shown_Messages_Text();
     std::unique_ptr<uint8_t[]> league(new uint8_t[UNIVERSE_SIZE]);
     memcpy(league.get(), Universe_Bytes(), UNIVERSE_SIZE);
     for (const DAMAGE& damage : damages) {
