@@ -135,6 +135,13 @@ int32_t Return_Grade(const STAT_READER& p, int32_t rating, int32_t value_code) {
     return Return_Man_Value(p, value_code);
 }
 
+// One of the passer rating's four parts, 0-2375, worked out in 64 bits: a
+// rate of figures a damaged league holds (more completions than attempts)
+// may lie far beyond the part's bounds.
+int32_t Rating_Part(int64_t part) {
+    return static_cast<int32_t>(std::clamp<int64_t>(part, 0, 2375));
+}
+
 } // namespace
 
 int32_t Compute_Player_Stat_Code(int32_t team, int32_t slot, int32_t season, int32_t code) {
@@ -145,7 +152,7 @@ int32_t Compute_Player_Stat_Code(int32_t team, int32_t slot, int32_t season, int
     case 101:
         return Completion_Rate(p);
     case 102:
-        return Clamp_Int(0, 2375, (p.C(101) - 300) * 5);
+        return Rating_Part((p.C(101) - 300LL) * 5);
     // The averages, each rounded once from its season's total and count.
     case 103:
     case 109:
@@ -157,16 +164,16 @@ int32_t Compute_Player_Stat_Code(int32_t team, int32_t slot, int32_t season, int
         return Get_Player_Average(team, slot, season, code, Get_Player_Average_Scale(code));
     case 104: {
         int32_t yards = p.C(103);
-        return yards <= 300 ? 0 : Clamp_Int(0, 2375, ((yards - 300) * 25 + 5) / 10);
+        return yards <= 300 ? 0 : Rating_Part(((yards - 300LL) * 25 + 5) / 10);
     }
     case 105:
         return Rounded_Ratio(p.S(6), 1000, p.S(2));
     case 106:
-        return p.Is_QB() ? Clamp_Int(0, 2375, p.C(105) * 20) : 0;
+        return p.Is_QB() ? Rating_Part(p.C(105) * 20LL) : 0;
     case 107:
         return p.Is_QB() ? Rounded_Ratio(p.S(4), 1000, p.S(2)) : 0;
     case 108:
-        return p.Is_QB() ? Clamp_Int(0, 2375, (95 - p.C(107)) * 25) : 0;
+        return p.Is_QB() ? Rating_Part((95LL - p.C(107)) * 25) : 0;
     case 110:
         return p.Is_QB() ? Rounded_Ratio(p.S(5), 10, p.S(0)) : 0;
     case 111:
