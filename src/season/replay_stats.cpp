@@ -76,13 +76,22 @@ std::string Name_Seasons(const std::vector<int32_t>& years) {
         last = first;
         while (last + 1 < years.size() && years[last + 1] == years[last] + 1)
             ++last;
-        runs.push_back(std::to_string(years[first]) +
-                       (last > first ? "-" + std::to_string(years[last]) : std::string()));
+        // Appended one piece at a time, which gcc's -O3 build compiles
+        // without a false overlap warning.
+        std::string run = std::to_string(years[first]);
+        if (last > first) {
+            run += '-';
+            run += std::to_string(years[last]);
+        }
+        runs.push_back(run);
     }
     std::string text = "the ";
-    for (size_t n = 0; n < runs.size(); ++n)
-        text += (n == 0 ? "" : n + 1 == runs.size() ? " and " : ", ") + runs[n];
-    return text + (years.size() == 1 ? " season" : " seasons");
+    for (size_t n = 0; n < runs.size(); ++n) {
+        text += n == 0 ? "" : n + 1 == runs.size() ? " and " : ", ";
+        text += runs[n];
+    }
+    text += years.size() == 1 ? " season" : " seasons";
+    return text;
 }
 
 // The file is sound and holds the years, but not this league's players (a
