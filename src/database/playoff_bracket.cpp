@@ -77,10 +77,13 @@ bool Is_Playoff_Round_Held(int32_t round) {
     return round < PLAYOFF_ROUNDS - 1 || Universe.Header.Championship_Round_Flag != 0;
 }
 
+bool Is_Bracket_Team(int32_t team) {
+    return !Is_No_Team(team) && Is_Valid_Team_Code(team);
+}
+
 bool Is_Playoff_Slot_Live(int32_t slot) {
     if (!Is_Bracket_Slot(slot)) return false;
-    const int32_t team = Get_Playoff_Team(slot);
-    if (!Is_No_Team(team) && Is_Valid_Team_Code(team)) return true;
+    if (Is_Bracket_Team(Get_Playoff_Team(slot))) return true;
     if (slot < PLAYOFF_ROUND_FIRST_SLOTS[1] || slot >= PLAYOFF_BRACKET_SLOTS - 1) return false;
     return Is_Playoff_Slot_Live(2 * slot - 32) || Is_Playoff_Slot_Live(2 * slot - 31);
 }

@@ -23,6 +23,8 @@ int32_t Get_Playoff_Slot_Round(int32_t slot);
 // Whether the league plays the round at all: the final between the two
 // conferences' champions only when it has one.
 bool Is_Playoff_Round_Held(int32_t round);
+// Whether a slot's value names a team (not NO_TEAM, a valid team code).
+bool Is_Bracket_Team(int32_t team);
 // A slot is live when it holds a team or a slot that feeds it is live: a
 // team will stand in it once the games before it are played.
 bool Is_Playoff_Slot_Live(int32_t slot);

@@ -231,9 +231,7 @@ int32_t Order_Past_Division_Season(int32_t division, int32_t season,
         teams[k] = lines[k].Team;
     return count;
 }
-} // namespace
 
-namespace {
 // The current season while it is open: its division tables are today's
 // standings. Once settled (its champion decided and recorded, or the
 // roll-over under way) its tables are the places it closed with, as a past

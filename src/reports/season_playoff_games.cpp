@@ -10,6 +10,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "frontoffice/fan_support.h"
+#include "reports/template_engine.h"
 
 namespace {
 constexpr int32_t OFF_SEASON_WEEK = 100;
@@ -23,22 +24,12 @@ constexpr int32_t FINISH_CHAMPION = 8;
 constexpr int32_t CONFERENCE_FINAL_ROUND = 2;
 constexpr int32_t SECOND_CONFERENCE_FINAL = 26;
 
-bool Is_Team(int32_t team) {
-    return !Is_No_Team(team) && Is_Valid_Team_Code(team);
-}
-
-// A count from a template may be any number: far counts read as the farthest index.
-int32_t Season_Index(int32_t seasons_back) {
-    const int64_t season = static_cast<int64_t>(Get_User_Preference(CURRENT_SEASON_INDEX)) - seasons_back;
-    return static_cast<int32_t>(std::clamp<int64_t>(season, INT32_MIN, INT32_MAX));
-}
-
 // The bracket's game of pair `first`: its winner or loser once both scores are in.
 int32_t Held_Game_Team(int32_t first, int32_t which) {
     if (first < 0 || first % 2 != 0 || first + 1 >= PLAYOFF_BRACKET_SLOTS) return NO_TEAM;
     const int32_t a = Get_Playoff_Team(first), b = Get_Playoff_Team(first + 1);
     const int32_t a_score = Get_Playoff_Score(first), b_score = Get_Playoff_Score(first + 1);
-    if (!Is_Team(a) || !Is_Team(b) || (a_score == 0 && b_score == 0)) return NO_TEAM;
+    if (!Is_Bracket_Team(a) || !Is_Bracket_Team(b) || (a_score == 0 && b_score == 0)) return NO_TEAM;
     return (a_score > b_score) == (which == 1) ? a : b;
 }
 
@@ -51,7 +42,7 @@ int32_t Held_Season_Games(int32_t* firsts) {
     for (int32_t round = 0; round < PLAYOFF_ROUNDS; ++round)
         for (int32_t pair = 0; pair < PLAYOFF_ROUND_PAIRS[round]; ++pair) {
             const int32_t first = PLAYOFF_ROUND_FIRST_SLOTS[round] + 2 * pair;
-            if (Is_Playoff_Pair_Game(first) && (!ended || Is_Team(Held_Game_Team(first, 1))))
+            if (Is_Playoff_Pair_Game(first) && (!ended || Is_Bracket_Team(Held_Game_Team(first, 1))))
                 firsts[count++] = first;
         }
     return count;
@@ -64,7 +55,7 @@ int32_t Held_Season_Games(int32_t* firsts) {
 // waited out both rounds won none); the losers of the conference finals count
 // those, and a champion of a final the final.
 int32_t Past_Season_Games(int32_t seasons_back, int32_t* firsts) {
-    const int32_t season = Season_Index(seasons_back);
+    const int32_t season = Season_Index_Back(seasons_back);
     if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return 0;
     int32_t early_exits = 0, second_round_winners = 0, conference_finals = 0, finals = 0;
     const int32_t active = Count_Active_Teams();
@@ -91,8 +82,8 @@ int32_t Past_Season_Games(int32_t seasons_back, int32_t* firsts) {
         int32_t first = PLAYOFF_ROUND_FIRST_SLOTS[round];
         // A lone conference final is the second league's when its loser is found there.
         if (round == CONFERENCE_FINAL_ROUND && games[round] == 1 &&
-            Is_Team(Get_Season_Finish_Team(SECOND_CONFERENCE_FINAL, 0, seasons_back)) &&
-            !Is_Team(Get_Season_Finish_Team(first, 0, seasons_back)))
+            Is_Bracket_Team(Get_Season_Finish_Team(SECOND_CONFERENCE_FINAL, 0, seasons_back)) &&
+            !Is_Bracket_Team(Get_Season_Finish_Team(first, 0, seasons_back)))
             first = SECOND_CONFERENCE_FINAL;
         for (int32_t game = 0; game < games[round]; ++game)
             firsts[count++] = first + 2 * game;
@@ -102,7 +93,7 @@ int32_t Past_Season_Games(int32_t seasons_back, int32_t* firsts) {
 } // namespace
 
 int32_t Get_Season_Bracket_State(int32_t seasons_back) {
-    const int32_t season = Season_Index(seasons_back);
+    const int32_t season = Season_Index_Back(seasons_back);
     const int32_t held = Get_Finished_Season_Index();
     if (season == held) return SEASON_BRACKET_HELD;
     return season < held ? SEASON_BRACKET_GONE : SEASON_NOT_STARTED;
@@ -134,7 +125,7 @@ int32_t Get_Season_Game_Team(int32_t first, int32_t which, int32_t seasons_back)
         // Only the games from the conference finals on left a finish that names their teams.
         if (Get_Playoff_Slot_Round(first) < CONFERENCE_FINAL_ROUND) return NO_TEAM;
         const int32_t team = Get_Season_Finish_Team(first, which, seasons_back);
-        return Is_Team(team) ? team : NO_TEAM;
+        return Is_Bracket_Team(team) ? team : NO_TEAM;
     }
     default:
         return NO_TEAM;

@@ -96,13 +96,6 @@ int32_t Clamp_To_Int(long value) {
     return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }
 
-// The season index `seasons_back` seasons before the current one; a count
-// past any season reads as the farthest index.
-int32_t Season_Index_Back(int32_t seasons_back) {
-    const int64_t season = static_cast<int64_t>(Get_User_Preference(CURRENT_SEASON_INDEX)) - seasons_back;
-    return static_cast<int32_t>(std::clamp<int64_t>(season, INT32_MIN, INT32_MAX));
-}
-
 // The season of a team summary's row, counted back from the current one:
 // the current season first, then each past season the team played, newest
 // first, so a franchise has no row for a season before it joined.
@@ -479,4 +472,9 @@ int32_t Write_Template_Page(const char* template_name, const TAG_PARAMETERS& pag
     if (written && closed) return TEMPLATE_PAGE_WRITTEN;
     std::remove(page_file.c_str());
     return TEMPLATE_PAGE_FAILED;
+}
+
+int32_t Season_Index_Back(int32_t seasons_back) {
+    const int64_t season = static_cast<int64_t>(Get_User_Preference(CURRENT_SEASON_INDEX)) - seasons_back;
+    return static_cast<int32_t>(std::clamp<int64_t>(season, INT32_MIN, INT32_MAX));
 }

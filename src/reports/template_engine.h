@@ -62,6 +62,11 @@ enum TABLE_KIND : int32_t {
     TABLE_PLAYOFF_GAMES,
 };
 
+// The season index `seasons_back` seasons before the current one (a
+// template's SEASON parameter); a count past any season reads as the
+// farthest index.
+int32_t Season_Index_Back(int32_t seasons_back);
+
 // The list of the current tPlayers or tPlayersByName table: team and slot of each row.
 struct TEMPLATE_PLAYER {
     uint8_t Team;

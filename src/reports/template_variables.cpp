@@ -29,6 +29,7 @@
 #include "reports/encyclopedia_pages.h"
 #include "reports/html_text.h"
 #include "reports/season_playoff_games.h"
+#include "reports/template_engine.h"
 #include "reports/template_variables_internal.h"
 #include "reports/top_ten_lists.h"
 
@@ -70,10 +71,6 @@ int32_t Season_Year(int32_t seasons_back) {
     return Get_Encyclopedia_Year(seasons_back);
 }
 
-int32_t Season_Index(int32_t seasons_back) {
-    return Get_User_Preference(CURRENT_SEASON_INDEX) - seasons_back;
-}
-
 int32_t Regular_Weeks() {
     return std::max(2, static_cast<int32_t>(Universe.Season_Length));
 }
@@ -85,7 +82,7 @@ int32_t Player_Position(int32_t team, int32_t slot) {
 // Yearly wins, losses or ties; a season outside the history reports itself and gives 0.
 std::string Team_Yearly(int32_t team, int32_t seasons_back, int32_t field) {
     if (!Is_Team_Code(team)) return "";
-    return std::to_string(Get_Team_Yearly_Char(team, Season_Index(seasons_back), field));
+    return std::to_string(Get_Team_Yearly_Char(team, Season_Index_Back(seasons_back), field));
 }
 
 // A team's link and full name, the link closed.
@@ -179,7 +176,7 @@ std::string Playoff_Star(int32_t team, int32_t seasons_back) {
         if (Get_User_Preference(CURRENT_WEEK) < Regular_Weeks()) return "";
         code = Current_Finish_Code(team);
     } else {
-        int32_t season = Season_Index(seasons_back);
+        int32_t season = Season_Index_Back(seasons_back);
         if (Get_User_Preference(CURRENT_WEEK) == OFF_SEASON_WEEK) --season;
         if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return "";
         code = Get_Team_Yearly_Int(team, season, YEARLY_FINISH_CODE);

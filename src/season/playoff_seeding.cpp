@@ -40,10 +40,6 @@ constexpr int8_t SEED_SLOTS[MAX_PLAYOFF_TEAMS_PER_CONFERENCE][2][MAX_PLAYOFF_TEA
 };
 // clang-format on
 
-bool Is_Team(int32_t team) {
-    return !Is_No_Team(team) && Is_Valid_Team_Code(team);
-}
-
 int32_t Playoff_Round() {
     return Get_User_Preference(CURRENT_WEEK) - Get_Playoff_Start_Week();
 }
@@ -57,7 +53,7 @@ int32_t Seed_Division_Leaders(int32_t conference, int32_t divisions, int32_t* se
         int32_t best = INVALID_STANDINGS_SCORE;
         for (int32_t row = 0; row < DIVISIONS_PER_CONFERENCE; ++row) {
             const int32_t leader = Get_Division_Standing_Team(DIVISIONS_PER_CONFERENCE * conference + row, 0);
-            if (!Is_Team(leader) || leader >= MAX_FRANCHISES || seeded[leader]) continue;
+            if (!Is_Bracket_Team(leader) || leader >= MAX_FRANCHISES || seeded[leader]) continue;
             const int32_t score = Get_Team_Standings_Score(leader);
             if (score != INVALID_STANDINGS_SCORE && (chosen == NO_TEAM || score > best)) {
                 chosen = leader;
@@ -85,7 +81,7 @@ void Seed_Wild_Cards(int32_t conference, int32_t first, int32_t q, int32_t* seed
         int32_t best = INVALID_STANDINGS_SCORE;
         for (int32_t n = 0; n < listed; ++n) {
             const int32_t team = members[n];
-            if (!Is_Team(team) || team >= MAX_FRANCHISES || seeded[team]) continue;
+            if (!Is_Bracket_Team(team) || team >= MAX_FRANCHISES || seeded[team]) continue;
             const int32_t score = Get_Team_Standings_Score(team);
             if (score != INVALID_STANDINGS_SCORE && (chosen == NO_TEAM || score > best)) {
                 chosen = team;
@@ -132,7 +128,7 @@ int32_t Find_Extreme_Key_Slot(int32_t conference, bool best) {
     int32_t chosen_key = 0;
     for (int32_t slot = 4 * conference + 16; slot < 4 * conference + 20; ++slot) {
         const int32_t team = Get_Playoff_Team(slot);
-        if (!Is_Team(team)) continue;
+        if (!Is_Bracket_Team(team)) continue;
         const int32_t key = Get_Team_Seeding_Key(team);
         if (best ? key > 0 && (chosen < 0 || key > chosen_key) : chosen < 0 || key < chosen_key) {
             chosen = slot;
@@ -143,7 +139,7 @@ int32_t Find_Extreme_Key_Slot(int32_t conference, bool best) {
 }
 
 void Award_Championship_Rings(int32_t team) {
-    if (!Is_Team(team)) return;
+    if (!Is_Bracket_Team(team)) return;
     for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
         if (!Is_Player_Slot_Used(team, slot)) continue;
         const int32_t rings = Get_Player_Byte_Field(team, slot, PLAYER_BYTE_RINGS);
@@ -185,7 +181,7 @@ void Seed_Playoffs() {
 }
 
 int32_t Get_Team_Seeding_Key(int32_t team) {
-    if (!Is_Team(team)) return INVALID_STANDINGS_SCORE;
+    if (!Is_Bracket_Team(team)) return INVALID_STANDINGS_SCORE;
     const int32_t key = Get_Team_Standings_Score(team);
     return Get_Team_Division_Standing(team) == 0 ? key + DIVISION_LEADER_BONUS : key;
 }
@@ -218,7 +214,8 @@ void Avoid_Division_Rematches() {
     for (int32_t pair = 0; pair < 4; ++pair) {
         const int32_t first = FIRST_SECOND_ROUND_SLOT + 2 * pair;
         const int32_t team = Get_Playoff_Team(first);
-        if (!Is_Team(team) || Get_Team_Division(team) != Get_Team_Division(Get_Playoff_Team(first + 1)))
+        if (!Is_Bracket_Team(team) ||
+            Get_Team_Division(team) != Get_Team_Division(Get_Playoff_Team(first + 1)))
             continue;
         const int32_t block = pair < 2 ? 16 : 20;
         if (!Is_Playoff_Pair_Game(block) || !Is_Playoff_Pair_Game(block + 2)) continue;
