@@ -2,12 +2,17 @@
 
 #include <dirent.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/text_encoding.h"
@@ -25,57 +30,156 @@ std::string Lower_Case(const std::string& text) {
     return lower;
 }
 
-// The names of one folder by their lower-case spelling, the first in byte
-// order for each, kept from one lookup to the next while the folder is
-// unchanged: a season writes hundreds of new pages into one folder, and
-// listing it again for each would cost time in proportion to the pages
-// already there. A file this program makes right after looking its name up in
-// vain is added to the listing as it is made (Note_Created_File); any other
-// change to the folder moves its modification time, and the folder is listed
-// again. A change in the same tick of the file system's clock as the last one
-// before the listing would not move it: a folder changed in the moments
-// before it was listed is listed again once those moments have passed.
+// The names of one folder by their lower-case spelling; the names of each
+// spelling in byte order.
+using NAMES_BY_CASE = std::unordered_map<std::string, std::vector<std::string>>;
+
+// The listings of the folders looked up lately, kept from one lookup to the
+// next: a season writes hundreds of new pages into a folder that may hold
+// tens of thousands, and listing it again for each page would cost time in
+// proportion to the pages already there. The system tells of every change
+// to a kept folder as it is made, by this program or any other (a watch on
+// the folder), and each lookup first takes in what was told since the last,
+// so a listing is never stale. A folder that cannot be watched is listed at
+// every lookup.
 struct FOLDER_LISTING {
-    bool Known = false;
-    std::string Folder;
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    timespec Modified{};
-    // Until when the listing holds whatever the modification time says: the
-    // far future for a folder that had settled when it was listed.
-    int64_t Trusted_Until = 0;
-    std::unordered_map<std::string, std::string> First;
-    // The lower-case name last looked up here and not found.
-    std::string Missed;
+    int Watch = -1;
+    uint64_t Last_Used = 0;
+    NAMES_BY_CASE Names;
 };
-FOLDER_LISTING Listing;
+// A folder is known by its file system and its number there, however a path
+// spells it.
+using FOLDER_KEY = std::pair<dev_t, ino_t>;
+using LISTINGS = std::map<FOLDER_KEY, FOLDER_LISTING>;
+LISTINGS Listings;
+constexpr size_t MOST_KEPT_FOLDERS = 16;
+constexpr uint32_t WATCHED_CHANGES = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+// The watcher's descriptor: not opened yet, or -1 when the system gives none.
+constexpr int WATCHER_NOT_OPENED = -2;
+int Watcher = WATCHER_NOT_OPENED;
+uint64_t Lookup_Count = 0;
 
-constexpr int64_t SETTLED_NANOSECONDS = 100000000; // a tenth of a second
-
-int64_t Nanoseconds(const timespec& time) {
-    return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+int Get_Watcher() {
+    if (Watcher == WATCHER_NOT_OPENED) {
+        Watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (Watcher < 0) Watcher = -1;
+    }
+    return Watcher;
 }
 
-int64_t Now() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now);
+void Add_Listed_Name(NAMES_BY_CASE& names, const std::string& name) {
+    std::vector<std::string>& spellings = names[Lower_Case(name)];
+    const auto at = std::lower_bound(spellings.begin(), spellings.end(), name);
+    if (at == spellings.end() || *at != name) spellings.insert(at, name);
 }
 
-bool Same_Folder_State(const FOLDER_LISTING& listing, const struct stat& info) {
-    return listing.Device == info.st_dev && listing.Inode == info.st_ino &&
-           Nanoseconds(listing.Modified) == Nanoseconds(info.st_mtim);
+void Remove_Listed_Name(NAMES_BY_CASE& names, const std::string& name) {
+    const auto found = names.find(Lower_Case(name));
+    if (found == names.end()) return;
+    std::vector<std::string>& spellings = found->second;
+    spellings.erase(std::remove(spellings.begin(), spellings.end(), name), spellings.end());
+    if (spellings.empty()) names.erase(found);
 }
 
-void Take_Folder_State(FOLDER_LISTING& listing, const struct stat& info) {
-    listing.Device = info.st_dev;
-    listing.Inode = info.st_ino;
-    listing.Modified = info.st_mtim;
+void Forget_Listing(LISTINGS::iterator listing) {
+    if (listing->second.Watch >= 0) inotify_rm_watch(Watcher, listing->second.Watch);
+    Listings.erase(listing);
 }
 
-void Add_Listed_Name(FOLDER_LISTING& listing, const std::string& name) {
-    auto [at, added] = listing.First.emplace(Lower_Case(name), name);
-    if (!added && name < at->second) at->second = name;
+void Forget_All_Listings() {
+    while (!Listings.empty())
+        Forget_Listing(Listings.begin());
+}
+
+void Apply_Folder_Change(int watch, uint32_t change, const std::string& name) {
+    // Changes were lost: no listing can be trusted.
+    if ((change & IN_Q_OVERFLOW) != 0) {
+        Forget_All_Listings();
+        return;
+    }
+    const auto listing = std::find_if(Listings.begin(), Listings.end(),
+                                      [&](const auto& each) { return each.second.Watch == watch; });
+    if (listing == Listings.end()) return;
+    // The folder itself is gone, and its watch with it.
+    if ((change & IN_IGNORED) != 0) {
+        Listings.erase(listing);
+        return;
+    }
+    if (name.empty()) return;
+    if ((change & (IN_CREATE | IN_MOVED_TO)) != 0) Add_Listed_Name(listing->second.Names, name);
+    if ((change & (IN_DELETE | IN_MOVED_FROM)) != 0) Remove_Listed_Name(listing->second.Names, name);
+}
+
+// Takes in every change told since the last lookup.
+void Take_Folder_Changes() {
+    if (Watcher < 0) return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t length = read(Watcher, buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR) continue;
+        if (length <= 0) {
+            // Anything but "nothing more to read" leaves the changes unknown.
+            if (length < 0 && errno != EAGAIN && errno != EWOULDBLOCK) Forget_All_Listings();
+            return;
+        }
+        size_t at = 0;
+        while (at + sizeof(inotify_event) <= static_cast<size_t>(length)) {
+            inotify_event change;
+            memcpy(&change, buffer + at, sizeof change);
+            const size_t end = at + sizeof change + change.len;
+            if (end > static_cast<size_t>(length)) break;
+            // The name follows the record, padded with NULs.
+            const char* name = buffer + at + sizeof change;
+            Apply_Folder_Change(change.wd, change.mask, std::string(name, strnlen(name, change.len)));
+            at = end;
+        }
+    }
+}
+
+bool Read_Folder_Names(const std::string& path, NAMES_BY_CASE& names) {
+    DIR* directory = opendir(path.c_str());
+    if (directory == nullptr) return false;
+    while (const dirent* entry = readdir(directory))
+        Add_Listed_Name(names, entry->d_name);
+    closedir(directory);
+    return true;
+}
+
+// The names of the folder at `path`, which `info` describes: its kept
+// listing, or a new one, kept when the folder can be watched. Null when the
+// folder cannot be read.
+const NAMES_BY_CASE* Get_Folder_Names(const std::string& path, const struct stat& info) {
+    const FOLDER_KEY key{info.st_dev, info.st_ino};
+    ++Lookup_Count;
+    const auto kept = Listings.find(key);
+    if (kept != Listings.end()) {
+        kept->second.Last_Used = Lookup_Count;
+        return &kept->second.Names;
+    }
+    if (Listings.size() >= MOST_KEPT_FOLDERS)
+        Forget_Listing(std::min_element(Listings.begin(), Listings.end(), [](const auto& a, const auto& b) {
+            return a.second.Last_Used < b.second.Last_Used;
+        }));
+    // The watch starts before the listing, so that no change falls between
+    // the two; a change told that the listing already holds changes nothing.
+    FOLDER_LISTING listing;
+    listing.Last_Used = Lookup_Count;
+    if (Get_Watcher() >= 0) listing.Watch = inotify_add_watch(Watcher, path.c_str(), WATCHED_CHANGES);
+    struct stat after;
+    const bool read = Read_Folder_Names(path, listing.Names);
+    const bool same =
+        stat(path.c_str(), &after) == 0 && after.st_dev == key.first && after.st_ino == key.second;
+    if (listing.Watch >= 0 && !(read && same)) {
+        inotify_rm_watch(Watcher, listing.Watch);
+        listing.Watch = -1;
+    }
+    if (!read) return nullptr;
+    if (listing.Watch < 0) {
+        static NAMES_BY_CASE unkept;
+        unkept = std::move(listing.Names);
+        return &unkept;
+    }
+    return &Listings.emplace(key, std::move(listing)).first->second.Names;
 }
 
 // The entry of `folder` whose name equals `component` ignoring case; when
@@ -83,33 +187,13 @@ void Add_Listed_Name(FOLDER_LISTING& listing, const std::string& name) {
 // order the file system lists them. Empty when there is none.
 std::string Find_Entry_Ignoring_Case(const std::string& folder, const std::string& component) {
     const std::string path = folder.empty() ? "." : folder;
-    struct stat before;
-    if (stat(path.c_str(), &before) != 0) return "";
-    if (!(Listing.Known && Listing.Folder == path && Same_Folder_State(Listing, before) &&
-          Now() < Listing.Trusted_Until)) {
-        DIR* directory = opendir(path.c_str());
-        if (directory == nullptr) return "";
-        FOLDER_LISTING listing;
-        while (const dirent* entry = readdir(directory))
-            Add_Listed_Name(listing, entry->d_name);
-        closedir(directory);
-        listing.Folder = path;
-        Take_Folder_State(listing, before);
-        struct stat after;
-        const int64_t now = Now();
-        listing.Known = stat(path.c_str(), &after) == 0 && Same_Folder_State(listing, after);
-        listing.Trusted_Until =
-            now - Nanoseconds(after.st_mtim) > SETTLED_NANOSECONDS ? INT64_MAX : now + SETTLED_NANOSECONDS;
-        Listing = std::move(listing);
-    }
-    const auto at = Listing.First.find(Lower_Case(component));
-    return at == Listing.First.end() ? "" : at->second;
-}
-
-// Records the outcome of looking a name up in `folder`: the name the
-// program may create next there when it was not found, nothing when it was.
-void Note_Lookup(const std::string& folder, const std::string& missed) {
-    if (Listing.Folder == (folder.empty() ? "." : folder)) Listing.Missed = Lower_Case(missed);
+    Take_Folder_Changes();
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return "";
+    const NAMES_BY_CASE* names = Get_Folder_Names(path, info);
+    if (names == nullptr) return "";
+    const auto at = names->find(Lower_Case(component));
+    return at == names->end() || at->second.empty() ? "" : at->second.front();
 }
 
 // The entry of `folder` that a component of the game's text names: its UTF-8
@@ -124,7 +208,6 @@ std::string Find_Component(const std::string& folder, const std::string& compone
     if (legacy && Path_Exists(prefix + component)) return component;
     std::string match = Find_Entry_Ignoring_Case(folder, spelled);
     if (match.empty() && legacy) match = Find_Entry_Ignoring_Case(folder, component);
-    Note_Lookup(folder, match.empty() ? spelled : "");
     return match;
 }
 
@@ -181,29 +264,7 @@ std::string Resolve_File_Path(const char* name) {
 FILE* Open_Resolved_File(const char* name, const char* mode) {
     if (name == nullptr || mode == nullptr) return nullptr;
     const std::string path = Resolve_File_Path(name);
-    FILE* file = fopen(path.c_str(), mode);
-    if (file != nullptr && std::strpbrk(mode, "wa") != nullptr) Note_Created_File(path);
-    return file;
-}
-
-void Note_Created_File(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    if (!Listing.Known || Listing.Folder != folder) return;
-    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    struct stat info;
-    const bool listed = stat(folder.c_str(), &info) == 0;
-    if (listed && Same_Folder_State(Listing, info)) return;
-    // Only the file just looked up in vain is known to be the change; after
-    // anything else the folder is listed again.
-    if (!listed || info.st_dev != Listing.Device || info.st_ino != Listing.Inode || name.empty() ||
-        Lower_Case(name) != Listing.Missed) {
-        Listing.Known = false;
-        return;
-    }
-    Add_Listed_Name(Listing, name);
-    Take_Folder_State(Listing, info);
-    Listing.Missed.clear();
+    return fopen(path.c_str(), mode);
 }
 
 int Is_Plain_File_Name(const char* name) {

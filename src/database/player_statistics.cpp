@@ -49,13 +49,15 @@ int32_t Stored(int32_t team, int32_t slot, int32_t season, int32_t stat) {
 }
 
 // Longest punt and longest field goal of a kicker's career: the best of every
-// season, stored back in the career row.
+// league season, stored back in the career row. His college seasons are no
+// part of his career, whose other figures sum league games only.
 int32_t Repair_Career_Longest(int32_t team, int32_t slot, int32_t stat) {
     int32_t best =
         std::max({0, Stored(team, slot, SEASON_THIS, stat), Stored(team, slot, SEASON_LAST, stat)});
     for (int32_t n = 0; n < NUMBER_OF_SEASON_LINE_LINKS; ++n) {
         int32_t row = Linked_Row(team, slot, FIRST_SEASON_LINE_SELECTOR + n);
-        if (row >= 0) best = std::max(best, Get_Season_Line_Stat(row, stat));
+        if (row >= 0 && Get_Season_Line_Kind(row) >= 0)
+            best = std::max(best, Get_Season_Line_Stat(row, stat));
     }
     Universe.Teams[team].Players[slot].Season_Stats[SEASON_CAREER][stat] = best;
     return best;

@@ -10,6 +10,7 @@
 #include "dialogs/stadium_value.h"
 #include "engine/playbook_records.h"
 #include "frontoffice/depth_charts.h"
+#include "frontoffice/finance_stats.h"
 #include "frontoffice/league_finances.h"
 #include "frontoffice/team_budgets.h"
 #include "personnel/draft_picks.h"
@@ -22,6 +23,9 @@ constexpr int32_t NEW_TEAM_COUNTS[NUMBER_OF_POSITIONS] = {3, 4, 2, 4, 6, 4, 4, 2
 constexpr int32_t NEW_STADIUM_CAPACITY = 55000;
 constexpr int32_t STANDARD_GRADE = 1000;
 constexpr int32_t TICKET_PRICE = 1;
+// A new franchise's fans start neutral: the gate and the franchise value
+// multiply by their loyalty, and the slot it takes holds none.
+constexpr int32_t NEUTRAL_FAN_LOYALTY = 1000;
 constexpr int32_t LEAGUE_AVERAGE_BALANCE = 10;
 // Quality asked of created players: the creator's default.
 constexpr int32_t DEFAULT_QUALITY = 0;
@@ -65,6 +69,7 @@ int32_t Add_New_Team(int32_t fill_roster) {
     Set_Team_Stadium_Stat(n, STADIUM_VALUE, Compute_Stadium_Value(n));
     const int64_t ticket = (static_cast<int64_t>(Get_Universe_Stat(INFLATION_FACTOR)) * 5000 + 500) / 1000;
     Set_Team_Financial_Stat(n, TICKET_PRICE, static_cast<int32_t>(ticket));
+    Set_Team_Financial_Stat(n, FINANCE_FAN_LOYALTY, NEUTRAL_FAN_LOYALTY);
     Set_Team_Stat(n, TEAM_STAT_OFFENSIVE_BALANCE, LEAGUE_AVERAGE_BALANCE);
     Reset_Team_Cash(n);
     Set_Automatic_Team_Budgets(n);

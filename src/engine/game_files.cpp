@@ -115,7 +115,6 @@ void Write_Page(const char* name, const std::string& body) {
         const std::string path = Resolve_File_Path(name);
         file = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
         if (file < 0) return;
-        Note_Created_File(path);
     }
     // The old page's length (-1 when unknown: the file is cut then); the page
     // is written from the start whatever the file position.

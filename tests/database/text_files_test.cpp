@@ -356,10 +356,8 @@ void Settle_Folder(const char* folder) {
 }
 
 // A folder's listing is kept between lookups, and every change to the settled
-// folder shows in the next lookup: one made from outside, a file the resolver
-// was told it made, and a write to another file after an outside change. (A
-// folder changed in the moments before its listing is listed again soon
-// after; the test settles it so that each change is a change of its own.)
+// folder shows in the next lookup: one made from outside, a file the program
+// made, and a write to another file after an outside change.
 TEST(PathResolver, KeptFolderListingFollowsTheFolder) {
     fs::remove_all("Kept");
     Write_File("Kept/Box-01-001.htm", "b");
@@ -388,6 +386,42 @@ TEST(PathResolver, KeptFolderListingFollowsTheFolder) {
     fclose(rewritten);
     EXPECT_EQ(Resolve_File_Path("kept/OUTSIDE.HTM"), "Kept/Outside.htm")
         << "a write after an outside change does not take the change as its own";
+}
+
+// A folder the game has just written thousands of new pages into shows, at
+// the very next lookup, a name another program made there in another case,
+// even one that leaves the folder's time as it was (made in the same instant,
+// or by a copy that keeps times); and one it removed or renamed, and a folder
+// made anew under the same name.
+TEST(PathResolver, FolderFullOfNewPagesStillShowsEveryOutsideChange) {
+    fs::remove_all("Crowded");
+    fs::create_directories("Crowded");
+    Settle_Folder("Crowded");
+    EXPECT_EQ(Resolve_File_Path("Crowded/Box-00-000.htm"), "Crowded/Box-00-000.htm");
+    for (int32_t n = 0; n < 3000; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Crowded\\Box-%02d-%03d.htm", n / 300, n % 300);
+        FILE* page = Open_Resolved_File(name, "wb");
+        ASSERT_NE(page, nullptr) << name;
+        fclose(page);
+    }
+    struct stat folder;
+    ASSERT_EQ(stat("Crowded", &folder), 0);
+    Write_File("Crowded/RECAP-01-001.HTM", "r");
+    const timespec kept[2] = {folder.st_atim, folder.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, "Crowded", kept, 0), 0);
+    EXPECT_EQ(Resolve_File_Path("Crowded/Recap-01-001.htm"), "Crowded/RECAP-01-001.HTM")
+        << "made from outside";
+    EXPECT_EQ(Resolve_File_Path("CROWDED/box-09-299.HTM"), "Crowded/Box-09-299.htm");
+    fs::remove("Crowded/Box-05-005.htm");
+    EXPECT_EQ(Resolve_File_Path("crowded/BOX-05-005.HTM"), "Crowded/BOX-05-005.HTM") << "removed";
+    fs::rename("Crowded/Box-05-006.htm", "Crowded/box-05-006.HTM");
+    EXPECT_EQ(Resolve_File_Path("crowded/Box-05-006.htm"), "Crowded/box-05-006.HTM") << "renamed";
+    fs::remove_all("Crowded");
+    Write_File("Crowded/Late.htm", "l");
+    EXPECT_EQ(Resolve_File_Path("crowded/LATE.HTM"), "Crowded/Late.htm") << "a folder made anew";
+    EXPECT_EQ(Resolve_File_Path("crowded/box-09-299.htm"), "Crowded/box-09-299.htm") << "the old one gone";
+    fs::remove_all("Crowded");
 }
 
 TEST(PathResolver, PrefersTheExactSpelling) {

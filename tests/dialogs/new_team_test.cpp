@@ -10,12 +10,19 @@
 #include "database/player_record.h"
 #include "database/roster_queries.h"
 #include "database/roster_slots.h"
+#include "database/settings.h"
+#include "database/team_finances.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/new_team.h"
 #include "dialogs/stadium_value.h"
+#include "frontoffice/finance_stats.h"
+#include "frontoffice/league_finances.h"
 #include "personnel/player_generation.h"
+#include "season/expansion_draft.h"
+#include "support/game_runner.h"
 #include "support/test_league.h"
+#include "support/test_markets.h"
 
 namespace {
 std::string Team_String(int32_t team, int32_t n) {
@@ -79,6 +86,30 @@ TEST(NewTeam, RosterIsToppedUpAroundThePlayersItHas) {
     for (int32_t slot = 0; slot < 57; ++slot)
         kept += static_cast<int32_t>(drafted.count(Get_Player_ID(team, slot)));
     EXPECT_EQ(kept, 3) << "nobody overwritten";
+}
+
+// In Owner Mode a new franchise, from the League Editor or from the league's
+// history, starts with neutral fans and fills its stadium in its first home
+// game, as the other teams do.
+TEST(NewTeam, OwnerModeFranchiseDrawsACrowdAtItsFirstHomeGame) {
+    Build_Test_League();
+    Give_Test_League_Markets();
+    Set_User_Preference(OWNER_MODE, 1);
+    Init_League_Finances();
+    const int32_t edited = Add_New_Team(1);
+    ASSERT_GE(edited, 0);
+    // Its owner gives it a home, sharing team 10's market.
+    Set_Team_Stat(edited, TEAM_STAT_HOME_CITY, Get_Team_Stat(10, TEAM_STAT_HOME_CITY));
+    const int32_t expanded = Create_Expansion_Team("Market 01,Comets", 0, "CMT", "Comet Field");
+    ASSERT_GE(expanded, 0);
+    Fill_New_Team_Roster(expanded);
+    Prepare_Game_Week(1, 2024);
+    for (int32_t team : {edited, expanded}) {
+        EXPECT_EQ(Get_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY), 1000) << "team " << team;
+        const GAME_RECORD* game = Play_Test_Game(team, team == edited ? 0 : 1, 1);
+        ASSERT_NE(game, nullptr);
+        EXPECT_GT(game->Attendance, 0) << "team " << team;
+    }
 }
 
 TEST(StadiumValue, WorkedExample) {

@@ -144,6 +144,51 @@ TEST_F(ScoutingReport, StatisticFieldsKeepTheSignBeforeTheWholeNumber) {
     EXPECT_EQ(Get_Stat_Column_X(1, 8), 7 + 50 + 30 + 24 + 24 + 60 + 84 + 66 + 54);
 }
 
+// A kicker's and a punter's career long on the card is the best of their
+// league seasons, as every other career figure is: their college seasons,
+// longer, are shown in their own rows and count for nothing in the career.
+TEST_F(ScoutingReport, CareerLongKicksAreTheLeagueSeasonsBest) {
+    struct KICKER_CASE {
+        int32_t Position, Long_Stat, Count_Stat, Column;
+    };
+    for (const KICKER_CASE& each : {KICKER_CASE{POSITION_K, 18, 11, 9}, KICKER_CASE{POSITION_P, 5, 2, 6}}) {
+        const int32_t slot = Test_League_Slot(each.Position, 0);
+        for (int32_t season = SEASON_THIS; season <= SEASON_PREDICTED; ++season)
+            Clear_Player_Season_Stats(4, slot, season);
+        Clear_Player_Season_Line_Links(4, slot);
+        // Two college seasons (class -2 and -1, no team), then one league season.
+        const int32_t kinds[] = {-2, -1, 0}, longs[] = {74, 70, 52};
+        for (int32_t n = 0; n < 3; ++n) {
+            const int32_t line = Find_Free_Season_Line();
+            ASSERT_GE(line, 0);
+            Set_Season_Line_Year(line, 2018 + n);
+            Set_Season_Line_Team(line, kinds[n] < 0 ? NO_TEAM : 4);
+            Set_Season_Line_Kind(line, kinds[n]);
+            Set_Season_Line_Stat(line, 0, 12);
+            Set_Season_Line_Stat(line, each.Count_Stat, 20);
+            Set_Season_Line_Stat(line, each.Long_Stat, longs[n]);
+            Set_Player_Season_Line_Link(4, slot, n, line);
+        }
+        // His career sums the league season; this season is under way.
+        for (int32_t season : {SEASON_THIS, SEASON_CAREER}) {
+            Set_Player_Stat(4, slot, season, 0, season == SEASON_THIS ? 3 : 12);
+            Set_Player_Stat(4, slot, season, each.Count_Stat, season == SEASON_THIS ? 5 : 20);
+        }
+        Set_Player_Stat(4, slot, SEASON_THIS, each.Long_Stat, 48);
+        const int32_t kind = Get_Stat_Page_Kind(4, slot);
+        char heading[CARD_TEXT_SIZE], career[CARD_TEXT_SIZE], college[CARD_TEXT_SIZE];
+        Get_Stat_Page_Heading(kind, each.Column, heading);
+        ASSERT_STREQ(heading, "LG");
+        Format_Stat_Page_Cell(4, slot, kind, each.Column, STAT_ROW_CAREER, career);
+        Format_Stat_Page_Cell(4, slot, kind, each.Column, FIRST_SEASON_ROW, college);
+        EXPECT_STREQ(career, "52") << "position " << each.Position;
+        EXPECT_STREQ(college, "74") << "the college row keeps its own long";
+        Set_Player_Stat(4, slot, SEASON_THIS, each.Long_Stat, 55);
+        Format_Stat_Page_Cell(4, slot, kind, each.Column, STAT_ROW_CAREER, career);
+        EXPECT_STREQ(career, "55") << "a longer kick this season leads the career";
+    }
+}
+
 TEST_F(ScoutingReport, ThirtySeasonsShowOnTwoPagesAndThirteenMakeThePagesClickable) {
     const int32_t qb = Test_League_Slot(POSITION_QB, 0);
     Give_Seasons(4, qb, 30);
