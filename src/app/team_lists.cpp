@@ -108,6 +108,8 @@ void Fill_Team_Selector(WINDOW_HANDLE dialog) {
     const int32_t count = Count_Active_Teams();
     const int32_t viewed = Get_User_Preference(VIEWED_TEAM);
     for (int32_t team = 0; team < count; ++team) {
+        // A team erased since the champion is no longer managed.
+        if (Is_Team_Leaving_League(team)) continue;
         char name[TEXT_SIZE] = "";
         Get_Team_Full_Name(team, name);
         if (list) {

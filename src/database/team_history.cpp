@@ -11,6 +11,7 @@
 #include "database/random_numbers.h"
 #include "database/rating_normalisation.h"
 #include "database/roster_queries.h"
+#include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_finances.h"
@@ -264,12 +265,31 @@ int32_t Get_Team_Side_Totals_Stat(int32_t team, int32_t category, int32_t stat) 
     return value + Get_Team_Totals_Stat(team, category + PASSERS_CATEGORY_OFFSET, 0, stat);
 }
 
+namespace {
+// The teams the season's figures rank: those its schedule holds. A team
+// added after the champion played none of it; before any schedule is made
+// every team ranks.
+bool Is_Team_On_Season_Schedule(int32_t team) {
+    return Count_Weeks_With_Games(team, NUMBER_OF_SCHEDULE_WEEKS) > 0;
+}
+
+int32_t Count_Ranked_Teams() {
+    const int32_t active = Count_Active_Teams();
+    int32_t scheduled = 0;
+    for (int32_t t = 0; t < active; ++t)
+        scheduled += Is_Team_On_Season_Schedule(t);
+    return scheduled > 0 ? scheduled : active;
+}
+} // namespace
+
 int32_t Get_Team_Stat_Rank(int32_t team, int32_t category, int32_t stat) {
     const int32_t own = Get_Team_Side_Totals_Stat(team, category, stat);
     int32_t rank = 0;
     const int32_t active = Count_Active_Teams();
+    const bool scheduled = Count_Ranked_Teams() < active;
     for (int32_t t = 0; t < active; ++t)
-        rank += Get_Team_Side_Totals_Stat(t, category, stat) > own;
+        if (!scheduled || Is_Team_On_Season_Schedule(t))
+            rank += Get_Team_Side_Totals_Stat(t, category, stat) > own;
     return rank;
 }
 
@@ -285,7 +305,7 @@ bool Is_Team_Stat_Better_When_High(int32_t category, int32_t stat) {
 
 int32_t Get_Team_Stat_Place(int32_t team, int32_t category, int32_t stat) {
     const int32_t rank = Get_Team_Stat_Rank(team, category, stat);
-    return Is_Team_Stat_Better_When_High(category, stat) ? 1 + rank : Count_Active_Teams() - rank;
+    return Is_Team_Stat_Better_When_High(category, stat) ? 1 + rank : Count_Ranked_Teams() - rank;
 }
 
 namespace {

@@ -293,6 +293,75 @@ void Set_Draft_Order_Entry(int32_t i, int32_t team) {
     Universe.Draft_Order[i] = static_cast<int8_t>(team);
 }
 
+namespace {
+// Team stat kept by a franchise erased after its season's champion: the
+// season it finished, and whether its players go with it or to the Free
+// Agent pool. Any other value (an ordinary team's 0) is no mark.
+constexpr int32_t TEAM_STAT_LEAVING_LEAGUE = 59;
+constexpr int32_t LEAVING_CHOICES = 2;
+constexpr int32_t LEAVING_PLAYERS_FREED = 0;
+constexpr int32_t LEAVING_PLAYERS_ERASED = 1;
+
+// The mark of a team leaving after the current season, with its players' choice.
+int32_t Leaving_Mark(int32_t choice) {
+    return (Get_User_Preference(CURRENT_SEASON_INDEX) + 1) * LEAVING_CHOICES + choice;
+}
+
+void Release_All_Team_Players(int32_t team) {
+    for (int32_t slot = PLAYERS_PER_TEAM - 1; slot >= 0; --slot)
+        if (Is_Player_Slot_Used(team, slot)) Release_Player_To_Free_Agents(team, slot);
+}
+
+// The finished season keeps the team as it played: its slot, name, games,
+// bracket places, rows and players stay until the roll-over drops it. It is
+// run by the computer from now on, so the roll-over asks the user nothing
+// about it.
+void Mark_Team_Leaving_League(int32_t team, int32_t keep_players) {
+    Set_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE,
+                  Leaving_Mark(keep_players != 0 ? LEAVING_PLAYERS_ERASED : LEAVING_PLAYERS_FREED));
+    const bool human = Get_Team_Stat(team, TEAM_STAT_CONTROL) == TEAM_CONTROL_HUMAN;
+    Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    if (human && Get_User_Team() == team) Set_User_Team(Get_Nth_Human_Team(0));
+}
+
+int32_t Get_First_Staying_Team() {
+    const int32_t user = Get_User_Team();
+    if (Is_Used_Franchise_Slot(user) && !Is_Team_Leaving_League(user)) return user;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team)) return team;
+    return 0;
+}
+} // namespace
+
+bool Is_Team_Leaving_League(int32_t team) {
+    if (!Is_Used_Franchise_Slot(team)) return false;
+    const int32_t mark = Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE);
+    return mark == Leaving_Mark(LEAVING_PLAYERS_FREED) || mark == Leaving_Mark(LEAVING_PLAYERS_ERASED);
+}
+
+int32_t Count_Staying_Teams() {
+    int32_t count = 0;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team)) ++count;
+    return count;
+}
+
+int32_t Drop_Teams_Leaving_League() {
+    int32_t dropped = 0;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Team_Leaving_League(team)) continue;
+        if (Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE) == Leaving_Mark(LEAVING_PLAYERS_FREED))
+            Release_All_Team_Players(team);
+        Empty_Team_Record(team);
+        ++dropped;
+    }
+    if (dropped == 0) return 0;
+    Compact_Team_Slots();
+    Refresh_Active_Team_Count();
+    Validate_Viewed_Team();
+    return dropped;
+}
+
 int32_t Erase_Team(int32_t team, int32_t keep_players) {
     if (!Is_Used_Franchise_Slot(team)) {
         Report_System_Error("Invalid nTeam passed to Erase_Team().");
@@ -319,18 +388,22 @@ int32_t Erase_Team(int32_t team, int32_t keep_players) {
     // players go; during the draft it could let go only players nobody had
     // drafted, and would have kept the team's players to be erased with it.
     End_Fantasy_Draft_For_Team_Change(team);
-    if (keep_players == 0)
-        for (int32_t slot = PLAYERS_PER_TEAM - 1; slot >= 0; --slot)
-            if (Is_Player_Slot_Used(team, slot)) Release_Player_To_Free_Agents(team, slot);
-    // A finished season keeps its games, the team's as well, until the
-    // roll-over makes the next season's schedule.
-    if (!Is_Champion_Decided()) Clear_Games_Against(team);
-    Empty_Team_Record(team);
-    Compact_Team_Slots();
+    if (Is_Champion_Decided()) {
+        Mark_Team_Leaving_League(team, keep_players);
+    } else {
+        if (keep_players == 0) Release_All_Team_Players(team);
+        Clear_Games_Against(team);
+        Empty_Team_Record(team);
+        Compact_Team_Slots();
+    }
     int32_t active = Refresh_Active_Team_Count();
     // The view falls back to the user's own team before any other.
     Validate_Viewed_Team();
     int32_t viewed = Get_User_Preference(VIEWED_TEAM);
+    if (Is_Team_Leaving_League(viewed)) {
+        viewed = Get_First_Staying_Team();
+        Set_User_Preference(VIEWED_TEAM, viewed);
+    }
     bool viewed_valid =
         Is_Used_Franchise_Slot(viewed) || (viewed >= FREE_AGENT_TEAM && viewed < TOTAL_NUMBER_OF_TEAMS);
     if (!viewed_valid && active > 0) {

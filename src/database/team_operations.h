@@ -18,7 +18,17 @@ void Load_Fantasy_Draft_State_If_Drafting();
 // keep_players is set. Returns 1 when the team was erased, 0 otherwise. A
 // fantasy draft running when the team goes is ended first, every player
 // staying where he is, and the user is told.
+// Between a season's champion and the roll-over the erased franchise keeps
+// its slot, so the finished season stays as it was played: it leaves the
+// league (its players erased or freed as asked) when the roll-over drops it.
 int32_t Erase_Team(int32_t team, int32_t keep_players);
+// A franchise erased after its season's champion, still in its slot.
+bool Is_Team_Leaving_League(int32_t team);
+// The franchises that play on into the next season.
+int32_t Count_Staying_Teams();
+// The roll-over's step: the franchises erased since the champion leave
+// their slots, the used slots packed again; the number that left.
+int32_t Drop_Teams_Leaving_League();
 // Moves the player into the Free Agent pool, a full pool first cutting one of
 // its players, and returns 1. When the cut may take nobody (a fantasy draft's
 // pool of drafted players) he stays where he is and the result is 0, as for

@@ -10,6 +10,7 @@
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
+#include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/team_record.h"
 #include "database/universe.h"
@@ -333,11 +334,24 @@ int32_t Kept_Team_Index(int32_t team) {
     return team;
 }
 
-// The records the counts look at: the season's, up to the first not over.
+// The regular-season games the season's schedule holds: the weeks before
+// its playoffs, with the teams that played them. Neither the games per
+// season nor the teams set for the next season change it.
+int32_t Count_Scheduled_Regular_Games() {
+    const int32_t weeks = Clamp_Int(0, NUMBER_OF_SCHEDULE_WEEKS, Universe.Season_Length);
+    int32_t games = 0;
+    for (int32_t week = 0; week < weeks; ++week)
+        games += Get_Week_Game_Count(week);
+    return games;
+}
+
+// The records the counts look at: the season's regular-season games, up to
+// the first not over.
 int32_t Counted_Records() {
-    // A damaged file may hold any games-per-season value; a season has at most 17.
-    int32_t games_per_season = Clamp_Int(0, 17, Get_Universe_Stat(0));
-    int32_t records = Count_Active_Teams() * games_per_season / 2;
+    int32_t records = Count_Scheduled_Regular_Games();
+    // Without a schedule the league's size tells; a damaged file may hold
+    // any games-per-season value, and a season has at most 17.
+    if (records == 0) records = Count_Active_Teams() * Clamp_Int(0, 17, Get_Universe_Stat(0)) / 2;
     int32_t completed = Count_Completed_Games();
     if (completed < records) records = completed;
     return records;

@@ -195,7 +195,7 @@ int32_t Viewed_Team() {
 }
 
 bool Is_Team_Shown() {
-    return Is_Used_Franchise_Slot(Viewed_Team());
+    return Is_Used_Franchise_Slot(Viewed_Team()) && !Is_Team_Leaving_League(Viewed_Team());
 }
 
 bool Is_Checked(WINDOW_HANDLE dialog, int32_t id) {
@@ -250,16 +250,19 @@ void Store_Names(WINDOW_HANDLE dialog) {
     }
 }
 
-void Store_Games_Per_Season(WINDOW_HANDLE dialog) {
+// A number typed is checked at every apply. A number left as it was is
+// checked only when the editor is left: the league may pass through a size
+// that does not fit it (a 17-game season while a team is erased and
+// another added), and only the league the editor leaves plays it.
+void Store_Games_Per_Season(WINDOW_HANDLE dialog, bool leaving) {
     int32_t stored = Get_Universe_Stat(GAMES_PER_SEASON);
     if (stored > MOST_SEASON_GAMES) stored = MOST_SEASON_GAMES;
     int64_t typed = stored;
     if (!Read_Dialog_Number(dialog, SEASON_GAMES_EDIT, "Season Games", INT32_MIN, INT32_MAX, stored, &typed))
         return;
-    // Checked at every apply: a number left as it was may no longer fit the
-    // league (a 17-game season after the 32nd team is erased).
+    if (typed == Get_Universe_Stat(GAMES_PER_SEASON) && !leaving) return;
     char message[TEXT_BUFFER_SIZE];
-    const int32_t games = Legal_Games_Per_Season(typed, Count_Active_Teams(), message);
+    const int32_t games = Legal_Games_Per_Season(typed, Count_Staying_Teams(), message);
     if (message[0] != '\0') Show_Formatted_Message("Invalid Entry", "%s", message);
     Set_Number(dialog, SEASON_GAMES_EDIT, games);
     if (games != Get_Universe_Stat(GAMES_PER_SEASON)) {
@@ -423,7 +426,7 @@ void Show_Add_Team_Failed() {
 void Add_Team(WINDOW_HANDLE dialog) {
     Apply_Team_Info(dialog);
     const int32_t games = std::min(Get_Universe_Stat(GAMES_PER_SEASON), MOST_SEASON_GAMES);
-    const int32_t teams = Count_Active_Teams();
+    const int32_t teams = Count_Staying_Teams();
     const bool shortens = (games == MOST_SEASON_GAMES && teams >= 32) || (games >= 16 && teams >= 34);
     const int32_t shorter = games == MOST_SEASON_GAMES && teams < 34 ? 16 : 14;
     // An add the league has no room for, even with the shorter season, is
@@ -521,6 +524,7 @@ void Set_Every_Team_Control(int32_t control) {
 bool Leave(WINDOW_HANDLE dialog) {
     Apply_Team_Info(dialog);
     Apply_League_Info(dialog);
+    Store_Games_Per_Season(dialog, true);
     Sort_Teams_By_Name();
     Update_Standings_And_Seeding();
     // A schedule is made only for a league that can play one.
@@ -788,7 +792,7 @@ void Fill_League_Info(WINDOW_HANDLE dialog) {
 
 void Apply_League_Info(WINDOW_HANDLE dialog) {
     Store_Names(dialog);
-    Store_Games_Per_Season(dialog);
+    Store_Games_Per_Season(dialog, false);
     Store_Flags(dialog);
     Store_Wild_Cards(dialog);
     Store_Money(dialog);
@@ -870,27 +874,27 @@ int32_t Check_And_Compact_Divisions(WINDOW_HANDLE dialog) {
             return 0;
         }
     Apply_League_Info(dialog);
-    Clear_Empty_League_Names();
-    if (Count_League_Teams(0) == 0 && Count_League_Teams(1) > 0) Move_League(0, 1);
-    for (int32_t league = 0; league < NUMBER_OF_LEAGUES; ++league) {
-        const int32_t first = league * DIVISIONS_PER_LEAGUE;
-        for (int32_t division = first + 1; division < first + DIVISIONS_PER_LEAGUE; ++division) {
-            if (Count_Division_Teams(division) == 0) continue;
-            int32_t empty = first;
-            while (empty < division && Count_Division_Teams(empty) > 0)
-                ++empty;
-            if (empty < division) Move_Division(empty, division);
-        }
-    }
+    Compact_League_Divisions();
     Fill_Division_Combo(dialog);
     Fill_League_Info(dialog);
     Show_Division_Team_Counts(dialog);
     return 1;
 }
 
+namespace {
+// The teams a division takes into the next season: a team erased since the
+// champion holds its place in the finished season only.
+int32_t Count_Staying_Division_Teams(int32_t division) {
+    int32_t teams = Count_Division_Teams(division);
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Team_Leaving_League(team) && Get_Team_Stat(team, TEAM_STAT_DIVISION) == division) --teams;
+    return teams;
+}
+} // namespace
+
 void Show_Division_Team_Counts(WINDOW_HANDLE dialog) {
     for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
-        const int32_t teams = Count_Division_Teams(division);
+        const int32_t teams = Count_Staying_Division_Teams(division);
         char text[FORMATTED_TEXT_SIZE];
         safe_sprintf(text, sizeof text, "%d team%s", teams, teams == 1 ? "" : "s");
         Set_Dialog_Item_Text(dialog, DIVISION_COUNT_TEXTS[division], text);
@@ -906,5 +910,5 @@ void Show_Inflation_Label(WINDOW_HANDLE dialog) {
 void Update_League_Editor_Buttons(WINDOW_HANDLE dialog) {
     const bool allowed = Can_Add_Or_Erase_Teams();
     Enable(dialog, ADD_TEAM_BUTTON, allowed);
-    Enable(dialog, ERASE_TEAM_BUTTON, allowed && Count_Active_Teams() > 0);
+    Enable(dialog, ERASE_TEAM_BUTTON, allowed && Count_Staying_Teams() > 0);
 }

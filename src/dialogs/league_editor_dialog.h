@@ -128,6 +128,10 @@ int32_t Legal_Wild_Card_Teams(int64_t typed, char messages[NUMBER_OF_LEAGUES][TE
 // (whose names are then cleared in the old one).
 void Move_League(int32_t to, int32_t from);
 void Move_Division(int32_t to, int32_t from);
+// Empties the names of leagues and divisions without teams, moves league 1
+// onto an empty league 0 and each league's divisions with teams up into the
+// empty ones before them.
+void Compact_League_Divisions();
 // The division a new team joins: in league 0 unless it holds 18 teams, the
 // first division of that league with teams and room for one more, else its
 // first empty division; -1 when neither league has room.

@@ -8,6 +8,7 @@
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "database/universe.h"
@@ -47,7 +48,7 @@ bool Is_Season_Under_Way() {
 }
 
 int32_t Has_Two_Teams() {
-    return Count_Active_Teams() >= 2 ? 1 : 0;
+    return Count_Staying_Teams() >= 2 ? 1 : 0;
 }
 
 bool Can_Add_Or_Erase_Teams() {
@@ -144,6 +145,21 @@ void Move_League(int32_t to, int32_t from) {
         Move_Division(to * DIVISIONS_PER_LEAGUE + k, from * DIVISIONS_PER_LEAGUE + k);
     std::memcpy(Universe.Header.League_Names[to], Universe.Header.League_Names[from], LEAGUE_NAME_LENGTH);
     Universe.Header.League_Names[from][0] = '\0';
+}
+
+void Compact_League_Divisions() {
+    Clear_Empty_League_Names();
+    if (Count_League_Teams(0) == 0 && Count_League_Teams(1) > 0) Move_League(0, 1);
+    for (int32_t league = 0; league < NUMBER_OF_LEAGUES; ++league) {
+        const int32_t first = league * DIVISIONS_PER_LEAGUE;
+        for (int32_t division = first + 1; division < first + DIVISIONS_PER_LEAGUE; ++division) {
+            if (Count_Division_Teams(division) == 0) continue;
+            int32_t empty = first;
+            while (empty < division && Count_Division_Teams(empty) > 0)
+                ++empty;
+            if (empty < division) Move_Division(empty, division);
+        }
+    }
 }
 
 int32_t Choose_New_Team_Division() {

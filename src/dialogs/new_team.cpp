@@ -36,8 +36,11 @@ int32_t Get_New_Team_Position_Count(int32_t position) {
 }
 
 bool Has_Room_For_New_Team(int32_t games) {
-    const int32_t n = Count_Active_Teams();
-    return n < MAX_FRANCHISES && (games <= 0 || n < Get_Most_Teams_For_Season_Games(games));
+    // A team erased since the champion leaves at the roll-over: its slot is
+    // taken until then, but the next season is played without it.
+    const int32_t n = Count_Staying_Teams();
+    return Count_Active_Teams() < MAX_FRANCHISES &&
+           (games <= 0 || n < Get_Most_Teams_For_Season_Games(games));
 }
 
 int32_t Add_New_Team(int32_t fill_roster) {

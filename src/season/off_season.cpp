@@ -11,9 +11,11 @@
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_record_layout.h"
 #include "database/team_results.h"
+#include "dialogs/league_editor_dialog.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/fan_support.h"
 #include "personnel/college_draft_flow.h"
@@ -140,6 +142,9 @@ int32_t Start_Off_Season() {
         // places and finishes as they stand. Past the off-season week below,
         // the index that moved on tells as much.
         SETTLED_SEASON_SCOPE settled;
+        // Franchises erased since the champion played the season to its
+        // end; they leave before the coming year's league is made.
+        if (Drop_Teams_Leaving_League() > 0) Compact_League_Divisions();
         Apply_League_History_For_Next_Year();
         Advance_Season_Index();
         // No draft runs before the question below; a round left over from an

@@ -22,6 +22,7 @@
 #include "database/season_lines.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_history.h"
 #include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
@@ -913,25 +914,21 @@ std::map<std::string, std::string> Season_Lines(const FINISHED_SEASON& season) {
                                std::to_string(end.Place) + " slot " + std::to_string(end.Slot);
     return lines;
 }
-} // namespace
 
-// A season played to its champion; in the League Editor a team that played
-// it is erased and a new team added. Done leaves the finished season as it
-// was played: every other team's record, rank, division place and playoff
-// slot, each team page's playoff rows and every game of the week pages; the
-// roll-over keeps the other teams' history lines, and the new team plays
-// the next season.
-TEST_F(LeagueEditors, AFinishedSeasonStaysAsPlayedThroughAnErasedAndAnAddedTeam) {
-    const PLAYING_FOLDER playing("finished_season_editor");
-    Build_Played_Season(4);
-    ASSERT_TRUE(Is_Champion_Decided());
-    Set_User_Preference(COMMISSIONER_MODE, 1);
-    FINISHED_SEASON season = Take_Finished_Season();
-    const std::map<std::string, std::vector<std::string>> pages = Read_Season_Game_Pages();
-    int32_t erased = 0;
-    while (Get_Team_Playoff_Slot(erased) >= 0)
-        ++erased;
-    const std::string gone = Team_Name(erased);
+// Each team's place among the league in every offence and defence figure of
+// the season (the team pages' ranks), by name.
+std::map<std::string, std::vector<int32_t>> Season_Stat_Places() {
+    std::map<std::string, std::vector<int32_t>> places;
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        for (const int32_t category : {0, 4})
+            for (int32_t stat = 0; stat < 20; ++stat)
+                places[Team_Name(team)].push_back(Get_Team_Stat_Place(team, category, stat));
+    return places;
+}
+
+// Erases a team and adds one in the League Editor, then saves the league and
+// loads it again.
+void Erase_Add_Save_And_Load(int32_t erased) {
     Set_User_Preference(VIEWED_TEAM, erased);
     Script_Dialog_Step([](WINDOW_HANDLE dialog) {
         Script_Message_Answer("Erase Team", ID_BOX_YES);
@@ -940,34 +937,91 @@ TEST_F(LeagueEditors, AFinishedSeasonStaysAsPlayedThroughAnErasedAndAnAddedTeam)
         Click_Dialog_Button(dialog, ID_OK);
     });
     ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
-    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS);
-    const std::string added = Team_Name(Find_Team_By_Location("[Empty"));
+    ASSERT_EQ(Save_Game("finished.kor", nullptr), SAVE_OK);
+    Build_Test_League();
+    ASSERT_EQ(Load_Game("finished.kor"), 1);
+    std::filesystem::remove("finished.kor");
+}
 
-    std::erase_if(season.Teams, [&](const TEAM_SEASON_END& end) { return end.Franchise == gone; });
+// The finished season's pages and lines as they stand, the team added since
+// left out: it played none of the season.
+void Expect_Season_As_Played(const FINISHED_SEASON& season,
+                             const std::map<std::string, std::vector<std::string>>& pages,
+                             const std::map<std::string, std::vector<int32_t>>& places) {
+    const std::string added = Team_Name(Find_Team_By_Location("[Empty"));
     std::map<std::string, std::string> now = Season_Lines(Take_Finished_Season());
     EXPECT_EQ(now.erase(added), 1u);
     EXPECT_EQ(now, Season_Lines(season));
+    std::map<std::string, std::vector<int32_t>> ranked = Season_Stat_Places();
+    ranked.erase(added);
+    EXPECT_EQ(ranked, places) << "the team pages rank the teams that played";
     std::map<std::string, std::vector<std::string>> shown = Read_Season_Game_Pages();
     EXPECT_EQ(shown[added], std::vector<std::string>{}) << "the new team played no playoff game";
-    for (const auto& [page, lines] : pages) {
-        if (page == gone) continue;
-        if (page.rfind("week ", 0) != 0) {
-            EXPECT_EQ(shown[page], lines) << page;
-            continue;
-        }
-        EXPECT_EQ(shown[page].size(), lines.size()) << page << ": every game stays";
-        for (const std::string& line : lines) {
-            if (line.find(gone) != std::string::npos) continue;
-            EXPECT_NE(std::find(shown[page].begin(), shown[page].end(), line), shown[page].end())
-                << page << ": " << line;
-        }
-    }
+    shown.erase(added);
+    EXPECT_EQ(shown, pages);
+}
 
+// After the roll-over: the erased team has left, the others' Team History
+// holds the season as it ended, and the new team plays the next season.
+void Expect_Rolled_Over_Without(FINISHED_SEASON season, const std::string& gone) {
     Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
     Start_Off_Season();
     Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the next season has started";
+    EXPECT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS);
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        EXPECT_NE(Team_Name(team), gone) << "the erased team left at the roll-over";
+    std::erase_if(season.Teams, [&](const TEAM_SEASON_END& end) { return end.Franchise == gone; });
     EXPECT_EQ(Check_Finished_Season_History(season), "");
     const int32_t team = Find_Team_By_Location("[Empty");
     EXPECT_GT(Scheduled_Games(team), 0) << "the new team plays the next season";
+}
+} // namespace
+
+// A season played to its champion; the next one is to have 17 games. In the
+// League Editor a team that played it is erased and a new team added: the
+// league passes through 31 teams, and the season length, left alone, is
+// kept without a word. Through Done, a save and a load, every team of the
+// season, the erased one as well, keeps its record, rank, division place,
+// playoff slot and pages as played; the erased team leaves at the roll-over,
+// which keeps the others' history lines, and the new team plays on.
+TEST_F(LeagueEditors, AFinishedSeasonStaysAsPlayedThroughAnErasedAndAnAddedTeam) {
+    const PLAYING_FOLDER playing("finished_season_editor");
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    Store_Universe_Stat(GAMES_PER_SEASON, 17);
+    const FINISHED_SEASON season = Take_Finished_Season();
+    const std::map<std::string, std::vector<std::string>> pages = Read_Season_Game_Pages();
+    const std::map<std::string, std::vector<int32_t>> places = Season_Stat_Places();
+    int32_t erased = 0;
+    while (Get_Team_Playoff_Slot(erased) >= 0)
+        ++erased;
+    const std::string gone = Team_Name(erased);
+    Erase_Add_Save_And_Load(erased);
+    EXPECT_FALSE(Was_Told("Invalid Entry", "")) << "the season length was left alone";
+    EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON), 17);
+    EXPECT_EQ(Count_Staying_Teams(), TEST_LEAGUE_TEAMS);
+    Expect_Season_As_Played(season, pages, places);
+    Expect_Rolled_Over_Without(season, gone);
+}
+
+// The champion erased at its season's end: the season stays settled, its
+// ranks, places, bracket, summary and pages as played through a save and a
+// load, until the roll-over takes the team out of the league.
+TEST_F(LeagueEditors, AnErasedChampionKeepsTheFinishedSeasonSettled) {
+    const PLAYING_FOLDER playing("erased_champion_editor");
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    const FINISHED_SEASON season = Take_Finished_Season();
+    const std::map<std::string, std::vector<std::string>> pages = Read_Season_Game_Pages();
+    const std::map<std::string, std::vector<int32_t>> places = Season_Stat_Places();
+    const std::vector<std::string> playoffs = Read_Season_Summary_Playoffs(0);
+    const std::string gone = Team_Name(Get_Played_Season_Champion());
+    Erase_Add_Save_And_Load(Get_Played_Season_Champion());
+    EXPECT_TRUE(Is_Played_Out_Season_Recorded()) << "the season stays settled";
+    Expect_Season_As_Played(season, pages, places);
+    EXPECT_EQ(Read_Season_Summary_Playoffs(0), playoffs);
+    Expect_Rolled_Over_Without(season, gone);
 }
