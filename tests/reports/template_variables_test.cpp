@@ -22,6 +22,7 @@
 #include "database/schedule_entries.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
 #include "database/universe.h"
@@ -311,6 +312,25 @@ TEST_F(TemplateVariables, AnEmptyLeaderEntryWritesNothing) {
     Expand_Template_Text("<gdk:table tLeaders[LEAGUE=2][SEASON=2]></gdk:table>", {}, 0, &careers);
     EXPECT_EQ(Value("<gdk:var LeaderStat[COUNT=0]>"), "310");
     EXPECT_EQ(Value("<gdk:var LeaderStatYear[COUNT=0]>"), "");
+}
+
+TEST_F(TemplateVariables, ATeamsSeasonLeaderIsNamedWhereverHePlaysNow) {
+    const int32_t year = Get_Encyclopedia_Year(1);
+    const int32_t leader = Test_League_Slot(POSITION_RB, 0), other = Test_League_Slot(POSITION_RB, 1);
+    // Last season's rushing yards with team 2: 873 and 138.
+    Set_Season_Line_Stat(Add_Player_Season_Line(2, leader, year, 2), 8, 873);
+    Set_Season_Line_Stat(Add_Player_Season_Line(2, other, year, 2), 8, 138);
+    const std::string name = Value("<gdk:var PlayerName[TEAM=2][PLAYER=" + std::to_string(leader) + "]>");
+    const std::string cell = "<gdk:var TeamOffenseLeader[STAT=8][TEAM=2][SEASON=1]>";
+    ASSERT_EQ(Value(cell), name);
+    // Released after the season behind three defenders, he stands in the
+    // free agents' pool after more players than it holds on offence.
+    for (int32_t n = 0; n < 3; ++n)
+        ASSERT_EQ(Release_Player_To_Free_Agents(4, Test_League_Slot(POSITION_LB, n)), 1);
+    const int32_t id = Get_Player_ID(2, leader);
+    ASSERT_EQ(Release_Player_To_Free_Agents(2, leader), 1);
+    ASSERT_EQ(Team_Of_Player(id), FREE_AGENT_TEAM);
+    EXPECT_EQ(Value(cell), name) << "the season's leader, not the teammate still on the roster";
 }
 
 TEST_F(TemplateVariables, PlaysCarryTheirDownSpotAndRunningScore) {
