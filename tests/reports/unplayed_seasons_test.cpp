@@ -322,6 +322,20 @@ TEST_F(UnplayedSeasons, TheDraftWeeksTellTheEndedSeasonByItsYearGamesAndStars) {
         EXPECT_EQ(line.Star, "") << name;
         EXPECT_EQ(line.Points_For + "-" + line.Points_Against, "0-0") << name;
     }
+    // The coming season's team page: no points, no week played.
+    TAG_PARAMETERS team_page{};
+    team_page.Keys[0] = KEY_TEAM;
+    team_page.Keys[1] = KEY_SEASON;
+    std::string detail;
+    ASSERT_TRUE(Expand_Template_Text(
+        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/TeamDetail.template"), team_page, 2,
+        &detail));
+    EXPECT_NE(detail.find(R"(<tr><td>Scored</td><td class="num">0</td><td class="num">1</td></tr>)"),
+              std::string::npos);
+    const size_t games_table = detail.find("<h2>Game by Game</h2>");
+    ASSERT_NE(games_table, std::string::npos);
+    EXPECT_EQ(detail.substr(games_table, detail.find("</table>", games_table) - games_table).find("<tr><td"),
+              std::string::npos);
     game_years.clear();
     const std::vector<std::string> weeks = Week_Page_Seasons(&game_years);
     EXPECT_FALSE(weeks.empty());
