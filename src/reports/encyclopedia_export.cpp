@@ -114,8 +114,11 @@ std::vector<ENCYCLOPEDIA_PAGE> List_Encyclopedia_Pages() {
     pages.push_back(Page("index.template", {}));
     for (int32_t s = 0; s < seasons; ++s)
         pages.push_back(Page("SeasonSummary.template", {{KEY_SEASON, s}}));
+    // The week pages tell the season whose games they hold: during the draft
+    // weeks the one just ended.
     for (int32_t w = 0; w < weeks; ++w)
-        pages.push_back(Page("SeasonDetail.template", {{KEY_WEEK, w}}));
+        pages.push_back(
+            Page("SeasonDetail.template", {{KEY_WEEK, w}, {KEY_SEASON, Get_Encyclopedia_Games_Season()}}));
     for (int32_t t = 0; t < teams; ++t)
         pages.push_back(Page("TeamSummary.template", {{KEY_TEAM, t}}));
     for (int32_t t = 0; t < teams; ++t)

@@ -13,6 +13,7 @@
 #include "database/settings.h"
 #include "database/team_record_layout.h"
 #include "database/universe.h"
+#include "frontoffice/fan_support.h"
 #include "platform/string_warnings.h"
 #include "platform/text_encoding.h"
 #include "reports/html_text.h"
@@ -48,6 +49,10 @@ bool Is_Encyclopedia_League(int32_t league) {
 
 int32_t Get_Encyclopedia_Year(int32_t seasons_back) {
     return Get_Universe_Stat(BASE_YEAR) + Get_User_Preference(CURRENT_SEASON_INDEX) - seasons_back;
+}
+
+int32_t Get_Encyclopedia_Games_Season() {
+    return Get_User_Preference(CURRENT_SEASON_INDEX) - Get_Finished_Season_Index();
 }
 
 int32_t Count_Encyclopedia_Weeks() {
@@ -101,7 +106,8 @@ std::string Get_Player_Page_Name(int32_t team, int32_t slot) {
 std::string Get_Game_Page_Name(int32_t game) {
     if (!Is_Encyclopedia_Game(game)) return "";
     char name[32];
-    std::snprintf(name, sizeof name, "G-%02d-%03d.htm", Get_Encyclopedia_Year(0) % 100, game);
+    std::snprintf(name, sizeof name, "G-%02d-%03d.htm",
+                  Get_Encyclopedia_Year(Get_Encyclopedia_Games_Season()) % 100, game);
     return name;
 }
 

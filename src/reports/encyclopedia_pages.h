@@ -21,6 +21,10 @@ bool Is_Encyclopedia_Game(int32_t game);
 bool Is_Encyclopedia_League(int32_t league);
 // The year of the season `seasons_back` before the current one.
 int32_t Get_Encyclopedia_Year(int32_t seasons_back);
+// The season the league's games, schedule and bracket belong to, counted
+// back from the current one: during the draft weeks, when the current season
+// is the coming one and has played nothing, 1 (the season just ended); else 0.
+int32_t Get_Encyclopedia_Games_Season();
 
 // The weeks with a page of their own: those the calendar has passed, the
 // whole schedule's 22 at most (all of them in the off-season).
@@ -36,7 +40,8 @@ std::string Get_Team_Index_Page_Name(int32_t team);
 std::string Get_Team_Detail_Page_Name(int32_t team);
 // "players/" page: "<last>, <first> <id>.htm".
 std::string Get_Player_Page_Name(int32_t team, int32_t slot);
-// "GameDetails/" page: "G-<year modulo 100>-<game>.htm" with two and three digits.
+// "GameDetails/" page: "G-<year modulo 100>-<game>.htm" with two and three
+// digits, the year of the season the game was played in.
 std::string Get_Game_Page_Name(int32_t game);
 // The team's logo as the encyclopedia keeps it: "Logos/" and the file name
 // of the installation's logo (the filler logo for a team without one).

@@ -323,7 +323,9 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table) {
         return Count_Division_Season_Teams(P(KEY_DIVIS), Season_Index_Back(P(KEY_SEASON)));
     case TABLE_GAME_BY_GAME:
         // The weeks played of the regular season; the playoff weeks have rows
-        // of their own, under their rounds' names.
+        // of their own, under their rounds' names. During the draft weeks the
+        // schedule is the ended season's: the coming one has played no week.
+        if (Get_Encyclopedia_Games_Season() != 0) return 0;
         return std::clamp(Get_User_Preference(CURRENT_WEEK), 0,
                           std::min(weeks, static_cast<int32_t>(NUMBER_OF_SCHEDULE_WEEKS)));
     case TABLE_PLAYERS:
@@ -350,6 +352,7 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table) {
         return initial > 0 && initial < 256 ? Build_Template_Player_List(0, 0, initial) : 0;
     }
     case TABLE_PLAYOFF_GAME_BY_GAME:
+        if (Get_Encyclopedia_Games_Season() != 0) return 0;
         return Get_Team_Playoff_Weeks(P(KEY_TEAM), Count_Encyclopedia_Weeks(), nullptr);
     case TABLE_GAME_PLAYS: {
         const GAME_RECORD* game = Get_Template_Game(P(KEY_GAME));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -37,7 +38,6 @@ namespace {
 constexpr size_t VARIABLE_HEAD = 9; // "<gdk:var" and its separator
 constexpr int32_t YEARLY_FINISH_CODE = 3;
 constexpr int32_t PLAYOFF_FINISH = 4;
-constexpr int32_t OFF_SEASON_WEEK = 100;
 constexpr int32_t SCHEDULE_WEEKS_SHOWN = 22;
 
 const char* const CATEGORY_CAPTIONS[NUMBER_OF_STAT_CATEGORIES] = {
@@ -169,15 +169,19 @@ int32_t Current_Finish_Code(int32_t team) {
     return code;
 }
 
+// The current season's finish once its regular season is over; a season
+// before it, the finish it stored. During the draft weeks the current season
+// is the coming one, which has none yet, and the season one back is the one
+// just ended, whose finish is stored under its own index.
 std::string Playoff_Star(int32_t team, int32_t seasons_back) {
     if (!Is_Franchise_Slot(team)) return "";
     int32_t code = 0;
     if (seasons_back == 0) {
-        if (Get_User_Preference(CURRENT_WEEK) < Regular_Weeks()) return "";
+        if (Get_User_Preference(CURRENT_WEEK) < Regular_Weeks() || Get_Encyclopedia_Games_Season() != 0)
+            return "";
         code = Current_Finish_Code(team);
     } else {
-        int32_t season = Season_Index_Back(seasons_back);
-        if (Get_User_Preference(CURRENT_WEEK) == OFF_SEASON_WEEK) --season;
+        const int32_t season = Season_Index_Back(seasons_back);
         if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return "";
         code = Get_Team_Yearly_Int(team, season, YEARLY_FINISH_CODE);
     }
@@ -196,41 +200,42 @@ std::string Playoff_Week_Name(int32_t week, const char* name) {
     return round >= 0 ? ROUND_NAMES[round] : "No Playoff Games";
 }
 
-// The player with the highest value of `stat` in one of his season lines
-// of that year with the team.
+// The player with the most of `stat` for the team in that season's year,
+// wherever he plays now (the free agents and the pools included): his season
+// lines of that year with the team, added up, as a player who left the team
+// and came back within the year keeps one line for each stay.
 std::string Team_Offense_Leader(int32_t stat, int32_t team, int32_t seasons_back) {
     const int32_t year = Season_Year(seasons_back);
     const int32_t category = Get_Stat_Category(0, stat);
-    const bool stored = stat >= 0 && stat < NUMBER_OF_SEASON_LINE_STATS;
     int32_t best = 0;
     int32_t best_team = -1;
     int32_t best_slot = -1;
-    for (int32_t member = 0; stored && member <= FREE_AGENT_TEAM; ++member) {
-        const int32_t slots = std::min(Count_Team_Unit_Players(member, 0), PLAYERS_PER_TEAM);
-        for (int32_t slot = 0; slot < slots; ++slot) {
-            if (!Is_Player_Slot_Used(member, slot)) continue;
-            if (!Does_Position_Show_Category(Player_Position(member, slot), category)) continue;
+    if (stat >= 0 && stat < NUMBER_OF_SEASON_LINE_STATS)
+        For_Each_League_Player([&](int32_t member, int32_t slot) {
+            if (!Does_Position_Show_Category(Player_Position(member, slot), category)) return;
+            int64_t total = 0;
             for (int32_t link = 0; link < NUMBER_OF_SEASON_LINE_LINKS; ++link) {
                 const int32_t line = Get_Player_Season_Line(member, slot, link);
-                if (line == NO_SEASON_LINE || Get_Season_Line_Year(line) != year ||
-                    Get_Season_Line_Team(line) != team)
-                    continue;
-                const int32_t value = Get_Season_Line_Stat(line, stat);
-                if (value > best) {
-                    best = value;
-                    best_team = member;
-                    best_slot = slot;
-                }
+                if (line != NO_SEASON_LINE && Get_Season_Line_Year(line) == year &&
+                    Get_Season_Line_Team(line) == team)
+                    total += Get_Season_Line_Stat(line, stat);
             }
-        }
-    }
+            if (total > best) {
+                best = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+                best_team = member;
+                best_slot = slot;
+            }
+        });
     if (best_team >= 0) return Player_Full_Name_Text(best_team, best_slot);
     return seasons_back != 0 ? "Retired" : "No leader";
 }
 
 std::string Team_Totals_Text(int32_t team, int32_t category, int32_t stat) {
     if (!Is_Team_Code(team)) return "";
-    const int32_t value = Get_Team_Side_Totals_Stat(team, category, stat);
+    // During the draft weeks the totals are still the ended season's; the
+    // coming season, the current one, has none.
+    const int32_t value =
+        Get_Encyclopedia_Games_Season() != 0 ? 0 : Get_Team_Side_Totals_Stat(team, category, stat);
     // The same figures of the offence and of its opponents; the defence's
     // sacks are counted in tenths too.
     if (stat == 103 || (category == 4 && stat == 143)) return Format_Number("%.1f", value / 10.0);
@@ -238,8 +243,18 @@ std::string Team_Totals_Text(int32_t team, int32_t category, int32_t stat) {
     return std::to_string(value);
 }
 
+// The current season's points, from its games. During the draft weeks the
+// games are the ended season's and the coming season has scored none: every
+// team has 0 and shares first place.
+std::string Points_Text(int32_t team, bool scored) {
+    if (!Is_Team_Code(team)) return "";
+    if (Get_Encyclopedia_Games_Season() != 0) return "0";
+    return std::to_string(Get_Team_Points_Total(team, scored ? 1 : 0));
+}
+
 std::string Points_Rank(int32_t team, bool scored) {
     if (!Is_Team_Code(team)) return "";
+    if (Get_Encyclopedia_Games_Season() != 0) return "1";
     return std::to_string(1 + Count_Teams_With_Better_Points(team, scored ? 1 : 0));
 }
 
@@ -540,10 +555,7 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
     else if (name == "TeamTies")
         *out = Team_Yearly(team, season, RECORD_CHAR_TIES);
     else if (name == "TeamPointsFor" || name == "TeamPointsAgainst")
-        *out = season != 0 ? "-"
-               : Is_Team_Code(team)
-                   ? std::to_string(Get_Team_Points_Total(team, name == "TeamPointsFor" ? 1 : 0))
-                   : "";
+        *out = season != 0 ? "-" : Points_Text(team, name == "TeamPointsFor");
     else if (name == "TeamOffenseLeader")
         *out = Team_Offense_Leader(stat, team, season);
     else if (name == "PlayoffGame")
@@ -602,9 +614,10 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
     else if (name == "TeamDefense")
         *out = Team_Totals_Text(team, 4, stat);
     else if (name == "TeamOffenseRank" || name == "TeamDefenseRank")
-        *out = Is_Team_Code(team)
-                   ? std::to_string(Get_Team_Stat_Place(team, name == "TeamOffenseRank" ? 0 : 4, stat))
-                   : "";
+        *out = !Is_Team_Code(team) ? ""
+               : Get_Encyclopedia_Games_Season() != 0
+                   ? "1"
+                   : std::to_string(Get_Team_Stat_Place(team, name == "TeamOffenseRank" ? 0 : 4, stat));
     else if (name == "PlayerName")
         *out = Player_Full_Name_Text(team, player);
     else if (name == "PlayerStat")

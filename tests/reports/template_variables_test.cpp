@@ -19,9 +19,11 @@
 #include "database/player_statistics.h"
 #include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
+#include "database/roster_slots.h"
 #include "database/schedule_entries.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
 #include "database/universe.h"
@@ -311,6 +313,28 @@ TEST_F(TemplateVariables, AnEmptyLeaderEntryWritesNothing) {
     Expand_Template_Text("<gdk:table tLeaders[LEAGUE=2][SEASON=2]></gdk:table>", {}, 0, &careers);
     EXPECT_EQ(Value("<gdk:var LeaderStat[COUNT=0]>"), "310");
     EXPECT_EQ(Value("<gdk:var LeaderStatYear[COUNT=0]>"), "");
+}
+
+TEST_F(TemplateVariables, ATeamsSeasonLeaderIsNamedWhereverHePlaysNow) {
+    const int32_t year = Get_Encyclopedia_Year(1);
+    const int32_t leader = Test_League_Slot(POSITION_RB, 0), other = Test_League_Slot(POSITION_RB, 1);
+    // Last season's rushing yards with team 2: 873 and 138.
+    Set_Season_Line_Stat(Add_Player_Season_Line(2, leader, year, 2), 8, 873);
+    Set_Season_Line_Stat(Add_Player_Season_Line(2, other, year, 2), 8, 138);
+    const std::string name = Value("<gdk:var PlayerName[TEAM=2][PLAYER=" + std::to_string(leader) + "]>");
+    const std::string cell = "<gdk:var TeamOffenseLeader[STAT=8][TEAM=2][SEASON=1]>";
+    ASSERT_EQ(Value(cell), name);
+    // Released after the season with three defenders, he stands last in the
+    // free agents' pool, which lists its players by salary, his the lowest.
+    Set_User_Preference(PLAYER_SORT_MODE, 0);
+    Set_Player_Vital_Stat(2, leader, VITAL_SALARY, 0);
+    for (int32_t n = 0; n < 3; ++n)
+        ASSERT_EQ(Release_Player_To_Free_Agents(4, Test_League_Slot(POSITION_LB, n)), 1);
+    const int32_t id = Get_Player_ID(2, leader);
+    ASSERT_EQ(Release_Player_To_Free_Agents(2, leader), 1);
+    ASSERT_EQ(Team_Of_Player(id), FREE_AGENT_TEAM);
+    ASSERT_EQ(Get_Player_ID(FREE_AGENT_TEAM, Get_First_Empty_Player_Slot(FREE_AGENT_TEAM) - 1), id);
+    EXPECT_EQ(Value(cell), name) << "the season's leader, not the teammate still on the roster";
 }
 
 TEST_F(TemplateVariables, PlaysCarryTheirDownSpotAndRunningScore) {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,12 @@
 #include "database/team_finances.h"
 #include "database/team_history.h"
 #include "database/team_record.h"
+#include "database/universe.h"
+#include "personnel/college_draft_flow.h"
 #include "personnel/draft_state.h"
 #include "platform/message_box.h"
 #include "platform/scripted_answers.h"
+#include "reports/encyclopedia_export.h"
 #include "reports/template_engine.h"
 #include "season/game_start.h"
 #include "season/off_season.h"
@@ -148,6 +153,56 @@ std::vector<std::string> Season_Summary_Teams(int32_t year, std::string* problem
     return names;
 }
 
+// A line of a season page: the team's star and its points for and against.
+struct SUMMARY_LINE {
+    std::string Star;
+    std::string Points_For;
+    std::string Points_Against;
+};
+
+// The season page of the year, line by team name.
+std::map<std::string, SUMMARY_LINE> Season_Summary_Lines(int32_t year) {
+    const std::string page =
+        Expand_Installed_Template("SeasonSummary.template", KEY_SEASON, Get_Current_Year() - year);
+    static const std::regex LINE(R"(<a href="[^"]*">([^<]*)</a> <span class="star">([^<]*)</span></td>)"
+                                 R"((?:<td class="num">-?\d+</td>){3})"
+                                 R"(<td class="num">([^<]*)</td><td class="num">([^<]*)</td>)");
+    std::map<std::string, SUMMARY_LINE> lines;
+    for (std::sregex_iterator line(page.begin(), page.end(), LINE), end; line != end; ++line)
+        lines[(*line)[1]] = {(*line)[2], (*line)[3], (*line)[4]};
+    return lines;
+}
+
+// The teams the season page of the year stars.
+std::set<std::string> Season_Stars(int32_t year) {
+    std::set<std::string> starred;
+    for (const auto& [name, line] : Season_Summary_Lines(year))
+        if (line.Star == "*") starred.insert(name);
+    return starred;
+}
+
+// The season the export's week pages name, each; and the two-digit years of its game pages.
+std::vector<std::string> Week_Page_Seasons(std::set<std::string>* game_years) {
+    const std::string text =
+        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/SeasonDetail.template");
+    static const std::regex LEAD(R"(The (\d+) season, week by week)");
+    std::vector<std::string> seasons;
+    for (const ENCYCLOPEDIA_PAGE& page : List_Encyclopedia_Pages()) {
+        const std::string name = page.Template;
+        if (name == "GameExport.template") {
+            const std::string path = Make_Encyclopedia_Page_Path(page.Template, page.Parameters, page.Count);
+            const size_t at = path.find("/GameDetails/G-");
+            game_years->insert(at == std::string::npos ? path : path.substr(at + 15, 2));
+        }
+        if (name != "SeasonDetail.template") continue;
+        std::string out;
+        EXPECT_TRUE(Expand_Template_Text(text, page.Parameters, page.Count, &out));
+        std::smatch lead;
+        seasons.push_back(std::regex_search(out, lead, LEAD) ? lead[1].str() : "none");
+    }
+    return seasons;
+}
+
 // The drawn texts since the last painting, in their order.
 std::vector<std::string> Drawn_Texts() {
     std::vector<std::string> texts;
@@ -228,6 +283,82 @@ TEST_F(UnplayedSeasons, TheEncyclopediaAndTheOwnersLineShowAJoinedTeamOnlyInTheS
     Set_Team_Stat(colts, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
     Get_Current_Owner_Line_Text(2, text);
     EXPECT_STREQ(text, "2001-2002");
+}
+
+TEST_F(UnplayedSeasons, TheDraftWeeksTellTheEndedSeasonByItsYearGamesAndStars) {
+    ASSERT_EQ(Open_Installed_Season(2001), "");
+    Set_All_Teams_Computer_Controlled();
+    // A game of the season on record: the draft weeks still hold it.
+    GAME_RECORD& game = Universe.Games[0];
+    game.Team[0] = 0;
+    game.Team[1] = 1;
+    game.Score[0] = 24;
+    game.Score[1] = 17;
+    Crown_Champion_Unplayed();
+    const std::set<std::string> stars_2001 = Season_Stars(2001);
+    ASSERT_FALSE(stars_2001.empty());
+    EXPECT_EQ(Season_Summary_Lines(2001)[Full_Name(0)].Points_For, "24");
+    std::set<std::string> game_years;
+    const std::vector<std::string> played = Week_Page_Seasons(&game_years);
+    EXPECT_FALSE(played.empty());
+    EXPECT_EQ(played, std::vector<std::string>(played.size(), "2001"));
+    EXPECT_EQ(game_years, std::set<std::string>{"01"});
+
+    // The roll-over stops at the draft: 2001's pages as at its champion, and
+    // 2002's with nothing of 2001.
+    const auto roll_to_draft = [] {
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+        Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+        Start_Off_Season();
+        Clear_Shown_Messages();
+        ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
+    };
+    roll_to_draft();
+    ASSERT_EQ(Get_Current_Year(), 2002);
+    EXPECT_EQ(Season_Stars(2001), stars_2001);
+    const std::map<std::string, SUMMARY_LINE> coming = Season_Summary_Lines(2002);
+    EXPECT_EQ(coming.size(), 32u);
+    for (const auto& [name, line] : coming) {
+        EXPECT_EQ(line.Star, "") << name;
+        EXPECT_EQ(line.Points_For + "-" + line.Points_Against, "0-0") << name;
+    }
+    // The coming season's team page: no points, no week played.
+    TAG_PARAMETERS team_page{};
+    team_page.Keys[0] = KEY_TEAM;
+    team_page.Keys[1] = KEY_SEASON;
+    std::string detail;
+    ASSERT_TRUE(Expand_Template_Text(
+        Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/TeamDetail.template"), team_page, 2,
+        &detail));
+    EXPECT_NE(detail.find(R"(<tr><td>Scored</td><td class="num">0</td><td class="num">1</td></tr>)"),
+              std::string::npos);
+    const size_t games_table = detail.find("<h2>Game by Game</h2>");
+    ASSERT_NE(games_table, std::string::npos);
+    EXPECT_EQ(detail.substr(games_table, detail.find("</table>", games_table) - games_table).find("<tr><td"),
+              std::string::npos);
+    game_years.clear();
+    const std::vector<std::string> weeks = Week_Page_Seasons(&game_years);
+    EXPECT_FALSE(weeks.empty());
+    EXPECT_EQ(weeks, std::vector<std::string>(weeks.size(), "2001"));
+    EXPECT_EQ(game_years, std::set<std::string>{"01"}) << "2002's games take their own names";
+
+    // The draft, and 2002 to its champion; then the roll to 2003's draft.
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Finish_Off_Season();
+    Clear_Shown_Messages();
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0);
+    Crown_Champion_Unplayed();
+    const std::set<std::string> stars_2002 = Season_Stars(2002);
+    ASSERT_NE(stars_2002, stars_2001);
+    EXPECT_EQ(Season_Stars(2001), stars_2001);
+    roll_to_draft();
+    ASSERT_EQ(Get_Current_Year(), 2003);
+    EXPECT_EQ(Season_Stars(2002), stars_2002);
+    EXPECT_EQ(Season_Stars(2001), stars_2001);
+    EXPECT_EQ(Season_Stars(2003), std::set<std::string>{});
+    game_years.clear();
+    Week_Page_Seasons(&game_years);
+    EXPECT_EQ(game_years, std::set<std::string>{"02"});
 }
 
 TEST_F(UnplayedSeasons, LastSeasonsStandingsAndTheHistoryFiguresDuringTheDraftLeaveOutAJoinedTeam) {
