@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -32,9 +33,12 @@
 #include "reports/encyclopedia_dialogs.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
+#include "reports/template_engine.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
 #include "support/game_runner.h"
+#include "support/installed_seasons.h"
+#include "support/season_build_folder.h"
 #include "support/site_checks.h"
 #include "support/test_league.h"
 #include "views/timeline_strip.h"
@@ -186,6 +190,81 @@ TEST_F(EncyclopediaExport, TwoPlayedWeeksMakeATidySiteWhoseLinksAllResolve) {
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, the first: " << broken.front();
     const std::vector<std::string> scores = Find_Wrong_Running_Scores();
     EXPECT_TRUE(scores.empty()) << scores.front();
+}
+
+// The installed seasons, with the installation's templates beside them.
+class InstalledEncyclopedia : public InstalledFrameTest {};
+
+namespace {
+std::string Expand_Season_Page(const char* name, int32_t seasons_back) {
+    TAG_PARAMETERS page{};
+    page.Keys[0] = KEY_SEASON;
+    page.Values[0] = seasons_back;
+    std::string out;
+    const std::string text = Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/" + name);
+    EXPECT_FALSE(text.empty()) << name;
+    EXPECT_TRUE(Expand_Template_Text(text, page, name == std::string("index.template") ? 0 : 1, &out));
+    return out;
+}
+
+// The standings cards of a page, one "heading: teams" each.
+std::vector<std::string> Standings_Cards(const std::string& page) {
+    static const std::regex CARD(
+        R"(<div class="card">\s*<h2>([^<]*)</h2>\s*<table class="data">([\s\S]*?)</table>)");
+    std::vector<std::string> cards;
+    for (std::sregex_iterator card(page.begin(), page.end(), CARD), end; card != end; ++card) {
+        const std::string table = (*card)[2];
+        size_t teams = 0;
+        for (size_t at = table.find("<td class=\"name\">"); at != std::string::npos;
+             at = table.find("<td class=\"name\">", at + 1))
+            ++teams;
+        cards.push_back((*card)[1].str() + ": " + std::to_string(teams));
+    }
+    return cards;
+}
+
+// The cards the league's season has: its conference and division, and teams.
+std::vector<std::string> Expected_Standings_Cards() {
+    std::vector<std::string> cards;
+    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        if (Count_Division_Teams(division) == 0) continue;
+        char league[FORMATTED_TEXT_SIZE] = "", name[FORMATTED_TEXT_SIZE] = "";
+        Get_League_Name(Get_Division_League(division), league);
+        Get_Division_Name(division, name);
+        cards.push_back(std::string(league) + " " + name + ": " +
+                        std::to_string(Count_Division_Teams(division)));
+    }
+    return cards;
+}
+} // namespace
+
+// The index and the season summary of 1955 (one league of two divisions) and
+// 2022 (two conferences of four) lay out only the divisions and leagues the
+// season has: every standings card is headed by its conference and division
+// and lists that division's teams, and every league item names its league.
+TEST_F(InstalledEncyclopedia, PagesListTheSeasonsOwnDivisionsAndLeaguesByConference) {
+    for (const int32_t year : {1955, 2022}) {
+        ASSERT_EQ(Open_Installed_Season(year), "") << year;
+        const std::vector<std::string> expected = Expected_Standings_Cards();
+        ASSERT_EQ(expected.size(), year == 1955 ? 2u : 8u);
+        EXPECT_EQ(expected.front(), year == 1955 ? "NFL Eastern: 6" : "AFC East: 4");
+        const std::string index = Expand_Season_Page("index.template", 0);
+        EXPECT_EQ(Standings_Cards(index), expected) << year << " index";
+        EXPECT_EQ(Standings_Cards(Expand_Season_Page("SeasonSummary.template", 0)), expected) << year;
+
+        static const std::regex ITEM(R"(<li><a href="[^"]+\.htm">(\w+) all-time leaders</a></li>)");
+        std::vector<std::string> leagues;
+        for (std::sregex_iterator item(index.begin(), index.end(), ITEM), end; item != end; ++item)
+            leagues.push_back((*item)[1]);
+        const std::vector<std::string> named =
+            year == 1955 ? std::vector<std::string>{"NFL"} : std::vector<std::string>{"AFC", "NFC"};
+        EXPECT_EQ(leagues, named);
+        size_t items = 0;
+        for (size_t at = index.find("all-time leaders"); at != std::string::npos;
+             at = index.find("all-time leaders", at + 1))
+            ++items;
+        EXPECT_EQ(items, leagues.size()) << "no item without its league";
+    }
 }
 
 TEST_F(EncyclopediaExport, PagesFollowTheCalendarAndTheLeagues) {
