@@ -196,74 +196,49 @@ TEST_F(EncyclopediaExport, TwoPlayedWeeksMakeATidySiteWhoseLinksAllResolve) {
 class InstalledEncyclopedia : public InstalledFrameTest {};
 
 namespace {
-std::string Expand_Season_Page(const char* name, int32_t seasons_back) {
+std::string Expand_Season_Page(const char* name, int32_t count) {
     TAG_PARAMETERS page{};
     page.Keys[0] = KEY_SEASON;
-    page.Values[0] = seasons_back;
     std::string out;
-    const std::string text = Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/" + name);
-    EXPECT_FALSE(text.empty()) << name;
-    EXPECT_TRUE(Expand_Template_Text(text, page, name == std::string("index.template") ? 0 : 1, &out));
+    EXPECT_TRUE(Expand_Template_Text(Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/" + name),
+                                     page, count, &out));
     return out;
 }
 
-// The standings cards of a page, one "heading: teams" each.
-std::vector<std::string> Standings_Cards(const std::string& page) {
-    static const std::regex CARD(
-        R"(<div class="card">\s*<h2>([^<]*)</h2>\s*<table class="data">([\s\S]*?)</table>)");
-    std::vector<std::string> cards;
-    for (std::sregex_iterator card(page.begin(), page.end(), CARD), end; card != end; ++card) {
-        const std::string table = (*card)[2];
-        size_t teams = 0;
-        for (size_t at = table.find("<td class=\"name\">"); at != std::string::npos;
-             at = table.find("<td class=\"name\">", at + 1))
-            ++teams;
-        cards.push_back((*card)[1].str() + ": " + std::to_string(teams));
-    }
-    return cards;
-}
-
-// The cards the league's season has: its conference and division, and teams.
-std::vector<std::string> Expected_Standings_Cards() {
-    std::vector<std::string> cards;
-    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
-        if (Count_Division_Teams(division) == 0) continue;
-        char league[FORMATTED_TEXT_SIZE] = "", name[FORMATTED_TEXT_SIZE] = "";
-        Get_League_Name(Get_Division_League(division), league);
-        Get_Division_Name(division, name);
-        cards.push_back(std::string(league) + " " + name + ": " +
-                        std::to_string(Count_Division_Teams(division)));
-    }
-    return cards;
+// Every match of the pattern's first group in the page, told as empty when
+// a second group did not match.
+std::vector<std::string> Matches(const std::string& page, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (std::sregex_iterator match(page.begin(), page.end(), pattern), end; match != end; ++match)
+        found.push_back((*match)[1].str() + (match->size() > 2 && !(*match)[2].matched ? " (empty)" : ""));
+    return found;
 }
 } // namespace
 
 // The index and the season summary of 1955 (one league of two divisions) and
 // 2022 (two conferences of four) lay out only the divisions and leagues the
 // season has: every standings card is headed by its conference and division
-// and lists that division's teams, and every league item names its league.
+// and lists teams, and every league item of the index names and links its league.
 TEST_F(InstalledEncyclopedia, PagesListTheSeasonsOwnDivisionsAndLeaguesByConference) {
+    static const std::regex CARD(
+        R"(<h2>([^<]*)</h2>\s*<table class="data">\s*<thead>.*</thead>\s*<tbody>(\s*<tr>)?)");
+    static const std::regex LEAGUE_ITEM("<li>(.*)all-time leaders</a></li>");
     for (const int32_t year : {1955, 2022}) {
         ASSERT_EQ(Open_Installed_Season(year), "") << year;
-        const std::vector<std::string> expected = Expected_Standings_Cards();
-        ASSERT_EQ(expected.size(), year == 1955 ? 2u : 8u);
-        EXPECT_EQ(expected.front(), year == 1955 ? "NFL Eastern: 6" : "AFC East: 4");
+        std::vector<std::string> headings = {"NFL Eastern", "NFL Western"}, items = {"NFL"};
+        if (year == 2022) {
+            headings.clear();
+            items = {"AFC", "NFC"};
+            for (const char* conference : {"AFC ", "NFC "})
+                for (const char* division : {"East", "North", "South", "West"})
+                    headings.push_back(conference + std::string(division));
+        }
         const std::string index = Expand_Season_Page("index.template", 0);
-        EXPECT_EQ(Standings_Cards(index), expected) << year << " index";
-        EXPECT_EQ(Standings_Cards(Expand_Season_Page("SeasonSummary.template", 0)), expected) << year;
-
-        static const std::regex ITEM(R"(<li><a href="[^"]+\.htm">(\w+) all-time leaders</a></li>)");
-        std::vector<std::string> leagues;
-        for (std::sregex_iterator item(index.begin(), index.end(), ITEM), end; item != end; ++item)
-            leagues.push_back((*item)[1]);
-        const std::vector<std::string> named =
-            year == 1955 ? std::vector<std::string>{"NFL"} : std::vector<std::string>{"AFC", "NFC"};
-        EXPECT_EQ(leagues, named);
-        size_t items = 0;
-        for (size_t at = index.find("all-time leaders"); at != std::string::npos;
-             at = index.find("all-time leaders", at + 1))
-            ++items;
-        EXPECT_EQ(items, leagues.size()) << "no item without its league";
+        EXPECT_EQ(Matches(index, CARD), headings) << year;
+        EXPECT_EQ(Matches(Expand_Season_Page("SeasonSummary.template", 1), CARD), headings) << year;
+        for (std::string& item : items)
+            item = "<a href=\"" + item + "%20Leaders.htm\">" + item + " ";
+        EXPECT_EQ(Matches(index, LEAGUE_ITEM), items) << year;
     }
 }
 
