@@ -89,6 +89,20 @@ int32_t Player_Team(int32_t id) {
     return where.Team;
 }
 
+// The team a player took the field for in this game: the side whose players
+// the game listed at its kickoff holds him, whatever team he is on now. A
+// player the game did not list is taken from his team now only when that is
+// one of the game's two teams.
+int32_t Game_Player_Team(const GAME_RECORD* pGame, int32_t id) {
+    if (id <= 0) return NO_TEAM;
+    if (pGame == nullptr) return Player_Team(id);
+    for (int side = 0; side < 2; ++side)
+        for (int listed = 0; listed < GAME_LISTED_PLAYERS; ++listed)
+            if (pGame->Player_Ids[side][listed] == id) return pGame->Team[side];
+    const int32_t team = Player_Team(id);
+    return team == pGame->Team[0] || team == pGame->Team[1] ? team : NO_TEAM;
+}
+
 } // namespace
 
 void Get_Penalty_Name(int32_t n, char* buffer, int size) {
@@ -372,7 +386,7 @@ void Write_Play_Summary_Sentence(const GAME_RECORD* pGame, const PLAY_LOG_ENTRY*
         break;
     case 25:
     case 26: {
-        int32_t recovering = Player_Team(Get_Play_Role_Id(*pPlay, ROLE_KICK_RECOVERER));
+        int32_t recovering = Game_Player_Team(pGame, Get_Play_Role_Id(*pPlay, ROLE_KICK_RECOVERER));
         if (recovering == NO_TEAM && pGame != nullptr) recovering = pGame->Possession_Team;
         Get_Team_Display_Name(recovering, team);
         if (result == 25)
@@ -398,7 +412,7 @@ void Write_Play_Summary_Sentence(const GAME_RECORD* pGame, const PLAY_LOG_ENTRY*
     case 31: {
         // The entry holds the penalized player, the penalty code (second
         // yardage) and the yards.
-        int32_t penalized = Player_Team(Get_Play_Role_Id(*pPlay, ROLE_PENALIZED));
+        int32_t penalized = Game_Player_Team(pGame, Get_Play_Role_Id(*pPlay, ROLE_PENALIZED));
         if (penalized == NO_TEAM && pGame != nullptr) penalized = pGame->Team[side];
         Get_Team_Display_Name(penalized, team);
         char name[64];

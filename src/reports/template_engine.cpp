@@ -41,9 +41,20 @@ const char* const KEY_NAMES[] = {"",      "GAME", "TEAM",  "WEEK",   "PLAYER", "
                                  "DIVIS", "POS",  "COUNT", "SEASON", "TYPE",   "LEADERSTAT", "PLAY"};
 constexpr int32_t KEY_NAME_COUNT = static_cast<int32_t>(sizeof KEY_NAMES / sizeof KEY_NAMES[0]);
 
-const char* const TABLE_NAMES[] = {
-    "",           "tDivisionStanding", "tGameByGame",    "tPlayers",           "tLeaders",   "tPlayerStats",
-    "tWeekGames", "tTeamSummary",      "tPlayersByName", "tPlayoffGameByGame", "tGamePlays", "tPlayoffGames"};
+const char* const TABLE_NAMES[] = {"",
+                                   "tDivisionStanding",
+                                   "tGameByGame",
+                                   "tPlayers",
+                                   "tLeaders",
+                                   "tPlayerStats",
+                                   "tWeekGames",
+                                   "tTeamSummary",
+                                   "tPlayersByName",
+                                   "tPlayoffGameByGame",
+                                   "tGamePlays",
+                                   "tPlayoffGames",
+                                   "tSeasonDivision",
+                                   "tSeasonLeague"};
 constexpr int32_t TABLE_NAME_COUNT = static_cast<int32_t>(sizeof TABLE_NAMES / sizeof TABLE_NAMES[0]);
 
 // First names that the 12-character name field cuts by their last letter.
@@ -103,6 +114,16 @@ int32_t Get_Team_Summary_Season(int32_t team, int32_t row) {
     if (row <= 0) return 0;
     const int32_t season = Get_Team_Played_Season(team, row - 1);
     return season < 0 ? MISSING_PARAMETER : Get_User_Preference(CURRENT_SEASON_INDEX) - season;
+}
+
+// Whether the league had a team in the season (an index): any of its
+// divisions had one.
+bool Did_League_Have_Teams(int32_t league, int32_t season) {
+    if (league < 0 || league >= NUMBER_OF_LEAGUES) return false;
+    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division)
+        if (Get_Division_League(division) == league && Count_Division_Season_Teams(division, season) > 0)
+            return true;
+    return false;
 }
 
 bool Name_Comes_After(const TEMPLATE_PLAYER& a, const TEMPLATE_PLAYER& b) {
@@ -304,6 +325,14 @@ void Add_Row_Parameters_To_Tag(std::string* tag, int32_t kind, const TAG_PARAMET
         Append_Tag_Parameter(tag, P(KEY_SEASON), KEY_SEASON);
         break;
     }
+    case TABLE_SEASON_DIVISION:
+        Append_Tag_Parameter(tag, P(KEY_DIVIS), KEY_DIVIS);
+        Append_Tag_Parameter(tag, P(KEY_SEASON), KEY_SEASON);
+        break;
+    case TABLE_SEASON_LEAGUE:
+        Append_Tag_Parameter(tag, P(KEY_LEAGUE), KEY_LEAGUE);
+        Append_Tag_Parameter(tag, P(KEY_SEASON), KEY_SEASON);
+        break;
     default:
         break;
     }
@@ -362,6 +391,13 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table) {
         int32_t firsts[MAX_SEASON_PLAYOFF_GAMES];
         return Get_Season_Playoff_Games(P(KEY_SEASON), firsts);
     }
+    case TABLE_SEASON_DIVISION:
+        return Count_Division_Season_Teams(P(KEY_DIVIS), Season_Index_Back(P(KEY_SEASON))) > 0 ? 1 : 0;
+    case TABLE_SEASON_LEAGUE:
+        return Is_Encyclopedia_League(P(KEY_LEAGUE)) &&
+                       Did_League_Have_Teams(P(KEY_LEAGUE), Season_Index_Back(P(KEY_SEASON)))
+                   ? 1
+                   : 0;
     default:
         return -1;
     }

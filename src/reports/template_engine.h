@@ -60,6 +60,12 @@ enum TABLE_KIND : int32_t {
     // The playoff games of season P(SEASON), round by round: the season
     // summary lists the rounds its bracket held and only those.
     TABLE_PLAYOFF_GAMES,
+    // One row when division P(DIVIS) had teams in season P(SEASON), none
+    // otherwise: a page lays out only the divisions its season had.
+    TABLE_SEASON_DIVISION,
+    // One row when league P(LEAGUE) had teams in season P(SEASON) and has
+    // leaders pages of its own, none otherwise.
+    TABLE_SEASON_LEAGUE,
 };
 
 // The season index `seasons_back` seasons before the current one (a

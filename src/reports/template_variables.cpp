@@ -513,6 +513,16 @@ std::string Division_Text(int32_t division) {
     return Escape_HTML_Text(name);
 }
 
+// A division's heading: its conference's name before its own ("AFC East"),
+// either left out when it has none.
+std::string Conference_Division_Text(int32_t division) {
+    const std::string own = Division_Text(division);
+    if (division < 0 || division >= NUMBER_OF_DIVISIONS) return own;
+    const std::string conference = League_Text(Get_Division_League(division));
+    if (conference.empty() || own.empty()) return conference + own;
+    return conference + " " + own;
+}
+
 std::string Team_Text(int32_t team, void (*getter)(int32_t, char*)) {
     if (!Is_Team_Code(team)) return "";
     char name[FORMATTED_TEXT_SIZE] = "";
@@ -542,6 +552,8 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
         *out = League_Text(Param(p, KEY_LEAGUE));
     else if (name == "Division")
         *out = Division_Text(Param(p, KEY_DIVIS));
+    else if (name == "ConferenceDivision")
+        *out = Conference_Division_Text(Param(p, KEY_DIVIS));
     else if (name == "TeamFullName")
         *out = Team_Text(team, Get_Team_Full_Name);
     else if (name == "TeamCityName")

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "database/game_names.h"
 #include "database/league_structure.h"
+#include "database/player_hashes.h"
 #include "database/player_record.h"
 #include "database/schedule_entries.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
+#include "dialogs/roster_moves.h"
 #include "engine/game_files.h"
 #include "engine/game_injuries.h"
 #include "engine/game_record.h"
 #include "engine/game_screen_hooks.h"
 #include "engine/log_rows.h"
+#include "engine/play_roles.h"
 #include "engine/play_text.h"
 #include "support/game_output_support.h"
+#include "support/game_runner.h"
 #include "support/test_league.h"
 
 TEST(PlayText, DownAndFieldPositionTexts) {
@@ -264,6 +272,65 @@ TEST(PlayText, PlainTextIsKeptOnlyForAWatchedGame) {
     EXPECT_NE(Get_Plain_Play_Text().find("was injured on the play >>"), std::string::npos);
     Set_User_Preference(SIMULATION_RUNNING, 0);
     Clear_Game_Text_Buffers();
+}
+
+// A played game's penalty and onside-recovery lines name the team each man
+// took the field for in that game, also once he has been released and signed
+// by a team that did not play it.
+TEST(PlayText, TeamOfAFlaggedManIsTheOneHePlayedFor) {
+    // An onside kick the receivers recovered, logged in a game of teams 0 and 1.
+    GAME_RECORD* onside = Build_Output_Test_Game();
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < GAME_LISTED_PLAYERS; ++slot)
+            onside->Player_Ids[side][slot] = Get_Player_Vital_Stat(side, slot, VITAL_PLAYER_ID);
+    Add_Test_Log_Entry(onside, 0, RESULT_ONSIDE_RECOVERED,
+                       Test_League_Player_ID(1, Test_League_Slot(POSITION_WR, 0)), -1, 0, 0);
+    Prepare_Game_Week(0, 7);
+    GAME_RECORD* game = Play_Test_Game(2, 3, 0);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game, onside);
+
+    // Every logged snap with a penalised or recovering man: its line and the
+    // team listed with him at kickoff.
+    struct LINE {
+        const GAME_RECORD* Game;
+        int32_t Play, Id;
+        std::string Text, Team;
+    };
+    std::vector<LINE> lines;
+    const auto sentence = [](const LINE& line) {
+        char text[256];
+        Write_Play_Summary_Sentence(line.Game, &line.Game->Play_Log[line.Play], text, sizeof text);
+        return std::string(text);
+    };
+    for (const GAME_RECORD* g : {game, onside})
+        for (int32_t n = 0; n < g->Play_Log_Count; ++n) {
+            const PLAY_LOG_ENTRY& entry = g->Play_Log[n];
+            const int32_t id = std::max(Get_Play_Role_Id(entry, ROLE_PENALIZED),
+                                        Get_Play_Role_Id(entry, ROLE_KICK_RECOVERER));
+            if (id <= 0) continue;
+            char team[64] = "";
+            for (int side = 0; side < 2; ++side)
+                if (std::count(g->Player_Ids[side], g->Player_Ids[side] + GAME_LISTED_PLAYERS, id) > 0)
+                    Get_Team_Display_Name(g->Team[side], team);
+            LINE line{g, n, id, "", team};
+            line.Text = sentence(line);
+            lines.push_back(line);
+        }
+    ASSERT_GE(lines.size(), 2u) << "the played game flagged nobody";
+
+    for (const LINE& line : lines) {
+        ASSERT_FALSE(line.Team.empty());
+        EXPECT_TRUE(line.Text.starts_with(line.Team + " (") || line.Text.ends_with(" by " + line.Team))
+            << line.Text << " names another team than " << line.Team;
+        PLAYER_LOCATION where;
+        if (!Lookup_Player_ID_Hash(&where, line.Id) || where.Team == FREE_AGENT_TEAM) continue;
+        ASSERT_EQ(Release_Player_To_Free_Agents(where.Team, where.Slot), 1);
+        ASSERT_EQ(Lookup_Player_ID_Hash(&where, line.Id), 1);
+        ASSERT_GE(Move_Player_To_Team(5, FREE_AGENT_TEAM, where.Slot), 0);
+    }
+    for (const LINE& line : lines)
+        EXPECT_EQ(sentence(line), line.Text) << "the line reads as the game was played";
 }
 
 TEST(PlayText, PlayLogHoldsAtMost256Snaps) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -32,9 +33,12 @@
 #include "reports/encyclopedia_dialogs.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
+#include "reports/template_engine.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
 #include "support/game_runner.h"
+#include "support/installed_seasons.h"
+#include "support/season_build_folder.h"
 #include "support/site_checks.h"
 #include "support/test_league.h"
 #include "views/timeline_strip.h"
@@ -186,6 +190,56 @@ TEST_F(EncyclopediaExport, TwoPlayedWeeksMakeATidySiteWhoseLinksAllResolve) {
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, the first: " << broken.front();
     const std::vector<std::string> scores = Find_Wrong_Running_Scores();
     EXPECT_TRUE(scores.empty()) << scores.front();
+}
+
+// The installed seasons, with the installation's templates beside them.
+class InstalledEncyclopedia : public InstalledFrameTest {};
+
+namespace {
+std::string Expand_Season_Page(const char* name, int32_t count) {
+    TAG_PARAMETERS page{};
+    page.Keys[0] = KEY_SEASON;
+    std::string out;
+    EXPECT_TRUE(Expand_Template_Text(Read_Whole_File(Get_Installation_Folder() + "/HTML_Templates/" + name),
+                                     page, count, &out));
+    return out;
+}
+
+// Every match of the pattern's first group in the page, told as empty when
+// a second group did not match.
+std::vector<std::string> Matches(const std::string& page, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (std::sregex_iterator match(page.begin(), page.end(), pattern), end; match != end; ++match)
+        found.push_back((*match)[1].str() + (match->size() > 2 && !(*match)[2].matched ? " (empty)" : ""));
+    return found;
+}
+} // namespace
+
+// The index and the season summary of 1955 (one league of two divisions) and
+// 2022 (two conferences of four) lay out only the divisions and leagues the
+// season has: every standings card is headed by its conference and division
+// and lists teams, and every league item of the index names and links its league.
+TEST_F(InstalledEncyclopedia, PagesListTheSeasonsOwnDivisionsAndLeaguesByConference) {
+    static const std::regex CARD(
+        R"(<h2>([^<]*)</h2>\s*<table class="data">\s*<thead>.*</thead>\s*<tbody>(\s*<tr>)?)");
+    static const std::regex LEAGUE_ITEM("<li>(.*)all-time leaders</a></li>");
+    for (const int32_t year : {1955, 2022}) {
+        ASSERT_EQ(Open_Installed_Season(year), "") << year;
+        std::vector<std::string> headings = {"NFL Eastern", "NFL Western"}, items = {"NFL"};
+        if (year == 2022) {
+            headings.clear();
+            items = {"AFC", "NFC"};
+            for (const char* conference : {"AFC ", "NFC "})
+                for (const char* division : {"East", "North", "South", "West"})
+                    headings.push_back(conference + std::string(division));
+        }
+        const std::string index = Expand_Season_Page("index.template", 0);
+        EXPECT_EQ(Matches(index, CARD), headings) << year;
+        EXPECT_EQ(Matches(Expand_Season_Page("SeasonSummary.template", 1), CARD), headings) << year;
+        for (std::string& item : items)
+            item = "<a href=\"" + item + "%20Leaders.htm\">" + item + " ";
+        EXPECT_EQ(Matches(index, LEAGUE_ITEM), items) << year;
+    }
 }
 
 TEST_F(EncyclopediaExport, PagesFollowTheCalendarAndTheLeagues) {
