@@ -1,5 +1,6 @@
 // The save-changes prompt at Exit after a resume: the load's own repairs are
-// no change of the user's, whatever they rewrite in the league.
+// no change of the user's, whatever they rewrite in the league. A save made
+// during a watched game leaves nothing unsaved, and that game resumes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/status_bars.h"
+#include "database/game_queries.h"
 #include "database/player_record.h"
 #include "database/roster_slots.h"
 #include "database/saved_game.h"
@@ -18,11 +20,16 @@
 #include "database/universe.h"
 #include "dialogs/find_players_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/save_prompts.h"
 #include "dialogs/saved_game_dialogs.h"
+#include "engine/game_driver.h"
+#include "engine/game_record.h"
+#include "engine/game_screen_hooks.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/trade_execution.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/scripted_answers.h"
@@ -30,8 +37,11 @@
 #include "platform/windows.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
+#include "support/game_day_fixture.h"
 #include "support/test_league.h"
 #include "support/trade_offers.h"
+#include "views/game_day_screen.h"
+#include "views/play_calling.h"
 
 namespace {
 constexpr int32_t USER = 4;
@@ -253,4 +263,151 @@ TEST_F(SaveChangesPrompt, OpeningFindPlayersAfterASaveLeavesTheGameSaved) {
     EXPECT_TRUE(Close_Main_Window(Main_Window));
     EXPECT_EQ(Prompts_Shown(), 0) << "Exit asked after Find Players was opened";
     EXPECT_FALSE(Is_Window(Main_Window));
+}
+
+namespace {
+constexpr const char* MID_GAME_SAVE = "Mid Game";
+constexpr int32_t MOST_MID_GAME_TURNS = 3000;
+
+enum MID_GAME_PHASE {
+    USER_CALLING,
+    USER_SAVING,
+    USER_SAVED,
+    USER_FINISHING,
+    USER_RESUMED,
+    USER_CALLED,
+    USER_DONE
+};
+
+struct MID_GAME_USER {
+    int32_t Turns = 0;
+    int32_t Phase = USER_CALLING;
+    int32_t Saved_Snaps = -1; // the snaps played when the game was saved
+    int32_t Saved_Clock = -1;
+    int32_t Resumed_Snaps = -1; // and when the resumed game first waited for a call
+    int32_t Resumed_Clock = -1;
+    bool Saved_Without_Prompt = false;
+    int32_t Called_Snap = -1;
+    bool Called_Defence = false;
+    int32_t Called_Play = -1;
+};
+
+bool Is_Call_Awaited() {
+    const int32_t state = Get_Play_Call_State();
+    return state >= 1 && state <= 3;
+}
+
+// Ctrl+G, and OK to the question whether the computer plays the rest.
+void Choose_Finish_Game(MID_GAME_USER* user, int32_t next_phase) {
+    Script_Message_Answer("Finish Game", ID_BOX_OK);
+    Script_Key_Press('G', KEY_MODIFIER_CONTROL);
+    user->Phase = next_phase;
+}
+
+// Key "2" of the open side's shown group: the call it makes.
+void Call_By_Key_Two(MID_GAME_USER* user) {
+    const int32_t state = Get_Play_Call_State();
+    user->Called_Snap = Current_Game->Play_Log_Count;
+    user->Called_Defence = state == 2;
+    user->Called_Play =
+        state == 3 ? 1 : 10 * Get_Shown_Play_Group(state == 2 ? CALL_SIDE_DEFENSE : CALL_SIDE_OFFENSE) + 1;
+    Press_Key('2');
+}
+
+// A few snaps in, Ctrl+S and Save; the game is then handed to the computer.
+// Resumed, the user calls one snap and hands the rest over again.
+void Play_Mid_Game_Turn(void* context) {
+    MID_GAME_USER* user = static_cast<MID_GAME_USER*>(context);
+    if (++user->Turns > MOST_MID_GAME_TURNS || !Is_Live_Game_Shown()) return;
+    if (Get_User_Preference(WAITING_FOR_CLICK) != 0) {
+        Press_Key(KEY_ENTER);
+        return;
+    }
+    const GAME_RECORD* game = Current_Game;
+    switch (user->Phase) {
+    case USER_CALLING:
+        if (!Is_Call_Awaited()) return;
+        if (game->Play_Log_Count < 4) {
+            Press_Key('2');
+            return;
+        }
+        user->Saved_Snaps = game->Play_Log_Count;
+        user->Saved_Clock = game->Clock;
+        Script_Key_Press('S', KEY_MODIFIER_CONTROL);
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Type_Dialog_Text(dialog, SAVE_NAME_EDIT, MID_GAME_SAVE);
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        user->Phase = USER_SAVING;
+        return;
+    case USER_SAVING:
+        // The save is done once its dialog has gone.
+        if (!Get_Open_Modal_Dialogs().empty() ||
+            !std::filesystem::exists(std::string(MID_GAME_SAVE) + ".kor"))
+            return;
+        user->Saved_Without_Prompt = Check_Save_Changes(Main_Window) == 1 && Prompts_Shown() == 0;
+        user->Phase = USER_SAVED;
+        return;
+    case USER_SAVED:
+        if (Is_Call_Awaited()) Choose_Finish_Game(user, USER_FINISHING);
+        return;
+    case USER_RESUMED:
+        if (!Is_Call_Awaited()) return;
+        user->Resumed_Snaps = game->Play_Log_Count;
+        user->Resumed_Clock = game->Clock;
+        Call_By_Key_Two(user);
+        user->Phase = USER_CALLED;
+        return;
+    case USER_CALLED:
+        if (Is_Call_Awaited() && game->Play_Log_Count > user->Called_Snap)
+            Choose_Finish_Game(user, USER_DONE);
+        return;
+    default:
+        return;
+    }
+}
+
+class MidGameSave : public GameDayTest {
+  protected:
+    void TearDown() override {
+        Clear_Dialog_Steps();
+        std::filesystem::remove(std::string(MID_GAME_SAVE) + ".kor");
+        GameDayTest::TearDown();
+    }
+};
+} // namespace
+
+// A game saved while the user calls its snaps leaves nothing unsaved, and
+// resumed it goes on from the snap it was saved at and takes his calls: one
+// by key, then Ctrl+G, and the week ends.
+TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
+    Start_Game_Day();
+    Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
+    MID_GAME_USER user;
+    Play_Watched_Week(Play_Mid_Game_Turn, &user);
+    ASSERT_EQ(user.Phase, USER_FINISHING) << "the game was saved and handed to the computer";
+    EXPECT_TRUE(user.Saved_Without_Prompt) << "nothing is unsaved right after the save";
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 1);
+
+    user.Phase = USER_RESUMED;
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, MID_GAME_SAVE));
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    Start_Game_Day_User(Play_Mid_Game_Turn, &user);
+    ASSERT_TRUE(Do_Main_Window_Command(Main_Window, ID_RESUME_GAME));
+    Stop_Game_Day_User();
+
+    EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
+    EXPECT_EQ(user.Resumed_Snaps, user.Saved_Snaps) << "the game comes back at the snap it was saved at";
+    EXPECT_EQ(user.Resumed_Clock, user.Saved_Clock);
+    ASSERT_EQ(user.Phase, USER_DONE) << "the user called a snap and chose Finish Game";
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
+    const GAME_RECORD* game = Get_Game_Record(0);
+    EXPECT_EQ(Is_Game_Over(game), 1);
+    ASSERT_LT(user.Called_Snap, game->Play_Log_Count);
+    const PLAY_LOG_ENTRY& called = game->Play_Log[user.Called_Snap];
+    EXPECT_EQ(user.Called_Defence ? called.Defensive_Play : called.Offensive_Play, user.Called_Play);
+    EXPECT_EQ(Get_User_Preference(GAME_SAVED_MIDWAY), 0);
 }
