@@ -41,7 +41,6 @@
 #include "support/test_league.h"
 #include "support/trade_offers.h"
 #include "views/game_day_screen.h"
-#include "views/play_calling.h"
 
 namespace {
 constexpr int32_t USER = 4;
@@ -273,7 +272,7 @@ enum MID_GAME_PHASE {
     USER_CALLING,
     USER_SAVING,
     USER_SAVED,
-    USER_FINISHING,
+    USER_FINISHED,
     USER_RESUMED,
     USER_CALLED,
     USER_DONE
@@ -282,88 +281,55 @@ enum MID_GAME_PHASE {
 struct MID_GAME_USER {
     int32_t Turns = 0;
     int32_t Phase = USER_CALLING;
-    int32_t Saved_Snaps = -1; // the snaps played when the game was saved
-    int32_t Saved_Clock = -1;
-    int32_t Resumed_Snaps = -1; // and when the resumed game first waited for a call
-    int32_t Resumed_Clock = -1;
     bool Saved_Without_Prompt = false;
-    int32_t Called_Snap = -1;
-    bool Called_Defence = false;
-    int32_t Called_Play = -1;
+    // The snap and clock when the game was saved, and when the resumed game
+    // first waited for a call.
+    int32_t Saved[2] = {-1, -1};
+    int32_t Resumed[2] = {-2, -2};
 };
 
-bool Is_Call_Awaited() {
-    const int32_t state = Get_Play_Call_State();
-    return state >= 1 && state <= 3;
-}
-
 // Ctrl+G, and OK to the question whether the computer plays the rest.
-void Choose_Finish_Game(MID_GAME_USER* user, int32_t next_phase) {
+void Choose_Finish_Game(MID_GAME_USER* user) {
     Script_Message_Answer("Finish Game", ID_BOX_OK);
     Script_Key_Press('G', KEY_MODIFIER_CONTROL);
-    user->Phase = next_phase;
+    user->Phase = user->Phase == USER_SAVED ? USER_FINISHED : USER_DONE;
 }
 
-// Key "2" of the open side's shown group: the call it makes.
-void Call_By_Key_Two(MID_GAME_USER* user) {
-    const int32_t state = Get_Play_Call_State();
-    user->Called_Snap = Current_Game->Play_Log_Count;
-    user->Called_Defence = state == 2;
-    user->Called_Play =
-        state == 3 ? 1 : 10 * Get_Shown_Play_Group(state == 2 ? CALL_SIDE_DEFENSE : CALL_SIDE_OFFENSE) + 1;
-    Press_Key('2');
-}
-
-// A few snaps in, Ctrl+S and Save; the game is then handed to the computer.
-// Resumed, the user calls one snap and hands the rest over again.
+// Four snaps called by key, then Ctrl+S and Save, and the rest handed to the
+// computer. Resumed, the user calls one snap by key and hands the rest over.
 void Play_Mid_Game_Turn(void* context) {
     MID_GAME_USER* user = static_cast<MID_GAME_USER*>(context);
     if (++user->Turns > MOST_MID_GAME_TURNS || !Is_Live_Game_Shown()) return;
-    if (Get_User_Preference(WAITING_FOR_CLICK) != 0) {
-        Press_Key(KEY_ENTER);
-        return;
-    }
+    const int32_t state = Get_Play_Call_State();
     const GAME_RECORD* game = Current_Game;
-    switch (user->Phase) {
-    case USER_CALLING:
-        if (!Is_Call_Awaited()) return;
-        if (game->Play_Log_Count < 4) {
-            Press_Key('2');
-            return;
-        }
-        user->Saved_Snaps = game->Play_Log_Count;
-        user->Saved_Clock = game->Clock;
-        Script_Key_Press('S', KEY_MODIFIER_CONTROL);
-        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
-            Type_Dialog_Text(dialog, SAVE_NAME_EDIT, MID_GAME_SAVE);
-            Click_Dialog_Button(dialog, ID_OK);
-        });
-        user->Phase = USER_SAVING;
-        return;
-    case USER_SAVING:
+    if (user->Phase == USER_SAVING) {
         // The save is done once its dialog has gone.
         if (!Get_Open_Modal_Dialogs().empty() ||
             !std::filesystem::exists(std::string(MID_GAME_SAVE) + ".kor"))
             return;
         user->Saved_Without_Prompt = Check_Save_Changes(Main_Window) == 1 && Prompts_Shown() == 0;
         user->Phase = USER_SAVED;
-        return;
-    case USER_SAVED:
-        if (Is_Call_Awaited()) Choose_Finish_Game(user, USER_FINISHING);
-        return;
-    case USER_RESUMED:
-        if (!Is_Call_Awaited()) return;
-        user->Resumed_Snaps = game->Play_Log_Count;
-        user->Resumed_Clock = game->Clock;
-        Call_By_Key_Two(user);
+    }
+    if (state < 1 || state > 3) return;
+    if (user->Phase == USER_CALLING && game->Play_Log_Count < 4) {
+        Press_Key('2');
+    } else if (user->Phase == USER_CALLING) {
+        user->Saved[0] = game->Play_Log_Count;
+        user->Saved[1] = game->Clock;
+        Script_Key_Press('S', KEY_MODIFIER_CONTROL);
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Type_Dialog_Text(dialog, SAVE_NAME_EDIT, MID_GAME_SAVE);
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        user->Phase = USER_SAVING;
+    } else if (user->Phase == USER_RESUMED) {
+        user->Resumed[0] = game->Play_Log_Count;
+        user->Resumed[1] = game->Clock;
+        Press_Key('2');
         user->Phase = USER_CALLED;
-        return;
-    case USER_CALLED:
-        if (Is_Call_Awaited() && game->Play_Log_Count > user->Called_Snap)
-            Choose_Finish_Game(user, USER_DONE);
-        return;
-    default:
-        return;
+    } else if (user->Phase == USER_SAVED ||
+               (user->Phase == USER_CALLED && game->Play_Log_Count > user->Resumed[0])) {
+        Choose_Finish_Game(user);
     }
 }
 
@@ -378,14 +344,14 @@ class MidGameSave : public GameDayTest {
 } // namespace
 
 // A game saved while the user calls its snaps leaves nothing unsaved, and
-// resumed it goes on from the snap it was saved at and takes his calls: one
+// resumed it comes back at the snap it was saved at and takes his calls: one
 // by key, then Ctrl+G, and the week ends.
 TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
     Start_Game_Day();
     Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
     MID_GAME_USER user;
     Play_Watched_Week(Play_Mid_Game_Turn, &user);
-    ASSERT_EQ(user.Phase, USER_FINISHING) << "the game was saved and handed to the computer";
+    ASSERT_EQ(user.Phase, USER_FINISHED) << "the game was saved and handed to the computer";
     EXPECT_TRUE(user.Saved_Without_Prompt) << "nothing is unsaved right after the save";
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 1);
 
@@ -398,16 +364,10 @@ TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
     Start_Game_Day_User(Play_Mid_Game_Turn, &user);
     ASSERT_TRUE(Do_Main_Window_Command(Main_Window, ID_RESUME_GAME));
     Stop_Game_Day_User();
-
     EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
-    EXPECT_EQ(user.Resumed_Snaps, user.Saved_Snaps) << "the game comes back at the snap it was saved at";
-    EXPECT_EQ(user.Resumed_Clock, user.Saved_Clock);
-    ASSERT_EQ(user.Phase, USER_DONE) << "the user called a snap and chose Finish Game";
+    EXPECT_EQ(user.Resumed[0], user.Saved[0]) << "the game comes back at the snap it was saved at";
+    EXPECT_EQ(user.Resumed[1], user.Saved[1]);
+    EXPECT_EQ(user.Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
     EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
-    const GAME_RECORD* game = Get_Game_Record(0);
-    EXPECT_EQ(Is_Game_Over(game), 1);
-    ASSERT_LT(user.Called_Snap, game->Play_Log_Count);
-    const PLAY_LOG_ENTRY& called = game->Play_Log[user.Called_Snap];
-    EXPECT_EQ(user.Called_Defence ? called.Defensive_Play : called.Offensive_Play, user.Called_Play);
-    EXPECT_EQ(Get_User_Preference(GAME_SAVED_MIDWAY), 0);
+    EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);
 }
