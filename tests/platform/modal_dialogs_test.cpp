@@ -246,17 +246,13 @@ TEST_F(ModalDialogs, AModalThreeDeepKeepsItsWholeOwnerChainFromInput) {
 namespace {
 // A dialog whose OK ends it and then waits, inside its own handler, for the
 // user to press a key and click in the window under it (as a resumed game
-// waits for his calls); the dialog stays shown meanwhile.
-struct ENDED_SEEN {
-    WINDOW_HANDLE Main = NO_WINDOW;
-    WINDOW_HANDLE Dialog = NO_WINDOW;
-    WINDOW_HANDLE Innermost_Meanwhile = NO_WINDOW;
-    bool Main_Enabled_Meanwhile = false;
-};
-ENDED_SEEN ended;
+// waits for his calls); the dialog stays shown meanwhile. What the handler
+// saw as it went on:
+WINDOW_HANDLE innermost_meanwhile = NO_WINDOW;
+bool main_enabled_meanwhile = false;
 
 bool Main_Window_Answered(void*) {
-    return key_presses[ended.Main] > 0 && presses[ended.Main] > 0;
+    return key_presses[seen.Main] > 0 && presses[seen.Main] > 0;
 }
 
 intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wparam, intptr_t) {
@@ -265,8 +261,8 @@ intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wpa
     commands[dialog].push_back(Command_Id(wparam));
     if (Command_Id(wparam) != ID_OK || commands[dialog].size() > 1) return 1;
     End_Dialog(dialog, 11);
-    ended.Innermost_Meanwhile = Get_Innermost_Modal_Dialog();
-    ended.Main_Enabled_Meanwhile = Is_Window_Enabled(ended.Main);
+    innermost_meanwhile = Get_Innermost_Modal_Dialog();
+    main_enabled_meanwhile = Is_Window_Enabled(seen.Main);
     Script_Key_Press('K', 0);
     Click_On(Get_Dialog_Item(dialog, ID_OK));
     Script_Mouse_Click(5, 5);
@@ -276,21 +272,21 @@ intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wpa
 } // namespace
 
 TEST_F(ModalDialogs, AnEndedDialogTakesNoInputWhileItsProcedureWorksOn) {
-    ended = ENDED_SEEN{};
-    ended.Main = Create_Window("#plain", "Main", WINDOW_VISIBLE, {0, 0, 640, 480}, NO_WINDOW, 0, 0);
+    seen = WINDOWS_SEEN{};
+    seen.Main = Create_Window("#plain", "Main", WINDOW_VISIBLE, {0, 0, 640, 480}, NO_WINDOW, 0, 0);
     Script_Action(
         [](void*) {
-            ended.Dialog = Get_Innermost_Modal_Dialog();
-            Click_On(Get_Dialog_Item(ended.Dialog, ID_OK));
+            seen.Inner = Get_Innermost_Modal_Dialog();
+            Click_On(Get_Dialog_Item(seen.Inner, ID_OK));
         },
         nullptr);
-    EXPECT_EQ(Run_Modal_Dialog(ended.Main, INNER_TEMPLATE, Working_After_Ending, 0), 11);
+    EXPECT_EQ(Run_Modal_Dialog(seen.Main, INNER_TEMPLATE, Working_After_Ending, 0), 11);
     EXPECT_FALSE(Is_Quit_Requested()) << "the wait under the ended dialog got its input";
-    EXPECT_EQ(ended.Innermost_Meanwhile, NO_WINDOW) << "an ended dialog keeps nothing from the user";
-    EXPECT_TRUE(ended.Main_Enabled_Meanwhile) << "the window under it was given back at once";
-    EXPECT_EQ(key_presses[ended.Main], 1) << "the key left in the ended dialog's focus reached the window";
-    EXPECT_EQ(presses[ended.Main], 1);
-    EXPECT_EQ(commands[ended.Dialog], std::vector<int32_t>{ID_OK}) << "the ended dialog took no second click";
+    EXPECT_EQ(innermost_meanwhile, NO_WINDOW) << "an ended dialog keeps nothing from the user";
+    EXPECT_TRUE(main_enabled_meanwhile) << "the window under it was given back at once";
+    EXPECT_EQ(key_presses[seen.Main], 1) << "the key left in the ended dialog's focus reached the window";
+    EXPECT_EQ(presses[seen.Main], 1);
+    EXPECT_EQ(commands[seen.Inner], std::vector<int32_t>{ID_OK}) << "the ended dialog took no second click";
     EXPECT_TRUE(Get_Open_Modal_Dialogs().empty());
     EXPECT_TRUE(reports.empty());
 }
