@@ -34,10 +34,12 @@ constexpr int32_t COLUMN_SET_ENTRIES = 80;
 // looking and how a list shows, or what a dialog did since it opened, and
 // those the pointer writes as it moves (the cursor it chose, the play under
 // it on the game-day screen, which only the drawing reads); the saved team
-// checksum, which the save writes itself; and the draft order, which during
-// the season is the projected one, worked out again from the standings
-// whenever a pick is valued (it changes for good only with games played or a
-// draft, which change the league elsewhere too).
+// checksum, which the save writes itself; the mark of a save made during a
+// watched game, which is set only for the time of its writing (the file holds
+// it, the league in play does not, and both go on with the same game); and
+// the draft order, which during the season is the projected one, worked out
+// again from the standings whenever a pick is valued (it changes for good only
+// with games played or a draft, which change the league elsewhere too).
 constexpr RANGE LEFT_OUT[] = {
     {Int_Setting(FIND_DEPTH_CHARTS_SET), 4},
     {Int_Setting(CURRENT_VIEW), 4 * 6}, // view, statistics season, viewed team, player, trade partner
@@ -47,6 +49,7 @@ constexpr RANGE LEFT_OUT[] = {
     {Int_Setting(OFFENSIVE_PLAY_PAGE), 4 * 4}, // the play pages and the plays under the pointer
     {Int_Setting(HOVER_CURSOR), 4},
     {Int_Setting(GAME_CHECKSUM), 4},
+    {Int_Setting(GAME_SAVED_MIDWAY), 4},
     {Short_Setting(FIRST_COLUMN_SET), 2 * COLUMN_SET_ENTRIES},
     {offsetof(UNIVERSE_STATE, Draft_Order), sizeof(UNIVERSE_STATE::Draft_Order)},
 };

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/controls.h"
@@ -26,6 +28,9 @@ struct DIALOG_STATE {
     // answers more than "handled".
     bool Has_Message_Result;
     intptr_t Message_Result;
+    // The windows the modal loop disabled under the dialog, given back when
+    // it ends: work its procedure goes on with after ending takes input there.
+    std::vector<WINDOW_HANDLE> Disabled_Owners;
 };
 
 const char* const DIALOG_CLASS = "#dialog";
@@ -146,7 +151,7 @@ WINDOW_HANDLE Build_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE& dialog_te
     const RECT_AREA rect = {0, 0, Dialog_Units_To_Pixels_X(dialog_template.Width) + frame.Left + frame.Right,
                             Dialog_Units_To_Pixels_Y(dialog_template.Height) + frame.Top + frame.Bottom};
     const DIALOG_STATE state = {
-        procedure, &dialog_template, modal, false, dialog_template.Closed_Result, false, 0};
+        procedure, &dialog_template, modal, false, dialog_template.Closed_Result, false, 0, {}};
     state_being_created = &state;
     const WINDOW_HANDLE dialog =
         Create_Window(DIALOG_CLASS, dialog_template.Caption != nullptr ? dialog_template.Caption : "",
@@ -289,6 +294,17 @@ std::vector<WINDOW_HANDLE> Disable_Owner_Chain(WINDOW_HANDLE owner) {
     return disabled;
 }
 
+// A modal dialog that has ended keeps nothing from the user while its
+// procedure goes on (a resumed week played, the next dialog of a chain): the
+// windows its loop disabled take input again. (The dialog itself takes none:
+// see Is_Window_Taking_Input.)
+void Release_Ended_Dialog(DIALOG_STATE* state) {
+    const std::vector<WINDOW_HANDLE> disabled = std::move(state->Disabled_Owners);
+    state->Disabled_Owners.clear();
+    for (auto it = disabled.rbegin(); it != disabled.rend(); ++it)
+        if (Is_Window(*it)) Enable_Window(*it, true);
+}
+
 void Run_Interactive_Modal_Loop(WINDOW_HANDLE dialog) {
     WINDOW_MESSAGE message;
     void* context = reinterpret_cast<void*>(static_cast<uintptr_t>(dialog));
@@ -329,6 +345,8 @@ intptr_t Run_Modal_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE& dialog_tem
     if (dialog == NO_WINDOW) return dialog_template.Closed_Result;
     modal_stack.push_back(dialog);
     const std::vector<WINDOW_HANDLE> disabled = Disable_Owner_Chain(owner);
+    if (DIALOG_STATE* state = Find_State(dialog); state != nullptr && !state->Ended)
+        state->Disabled_Owners = disabled;
     if (!Is_Modal_Ended(reinterpret_cast<void*>(static_cast<uintptr_t>(dialog)))) {
         Show_Window(dialog, true);
         if (Get_Top_Level_Window(Get_Focus()) != dialog) Set_Focus(dialog);
@@ -367,9 +385,16 @@ bool End_Dialog(WINDOW_HANDLE dialog, intptr_t result) {
         Report_Platform_Error("End_Dialog(%u): no such dialog", dialog);
         return false;
     }
+    const bool first_end = !state->Ended;
     state->Ended = true;
     state->Result = result;
+    if (state->Modal && first_end) Release_Ended_Dialog(state);
     return true;
+}
+
+bool Is_Dialog_Ended(WINDOW_HANDLE dialog) {
+    const DIALOG_STATE* state = Find_State(dialog);
+    return state != nullptr && state->Modal && state->Ended;
 }
 
 bool Is_Dialog(WINDOW_HANDLE window) {
@@ -387,7 +412,7 @@ std::vector<WINDOW_HANDLE> Get_Open_Modal_Dialogs() {
 
 WINDOW_HANDLE Get_Innermost_Modal_Dialog() {
     for (auto it = modal_stack.rbegin(); it != modal_stack.rend(); ++it)
-        if (Is_Window(*it)) return *it;
+        if (Is_Window(*it) && !Is_Dialog_Ended(*it)) return *it;
     return NO_WINDOW;
 }
 

@@ -102,11 +102,14 @@ WINDOW_HANDLE Create_Modeless_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE&
 // that is no dialog.
 bool End_Dialog(WINDOW_HANDLE dialog, intptr_t result);
 bool Is_Dialog(WINDOW_HANDLE window);
+// Whether a modal dialog has ended (its loop has yet to return). It takes no
+// input from then on.
+bool Is_Dialog_Ended(WINDOW_HANDLE dialog);
 // The id of the template a dialog was built from (0 for no dialog).
 int32_t Get_Dialog_Template_Id(WINDOW_HANDLE dialog);
 // The modal dialogs open now, the innermost last.
 std::vector<WINDOW_HANDLE> Get_Open_Modal_Dialogs();
-// The innermost modal dialog still open, NO_WINDOW when none is.
+// The innermost modal dialog still open and not ended, NO_WINDOW when none is.
 WINDOW_HANDLE Get_Innermost_Modal_Dialog();
 // Whether an open modal dialog keeps input from `window`: the window lies
 // neither in the innermost modal dialog nor in a window that dialog owns.

@@ -99,7 +99,8 @@ void Get_Pointer_Position(int32_t* x, int32_t* y) {
 
 bool Is_Window_Taking_Input(WINDOW_HANDLE window) {
     const WINDOW_HANDLE top = Get_Top_Level_Window(window);
-    return top != NO_WINDOW && Is_Window_Enabled(top) && !Is_Window_Under_Modal_Dialog(top);
+    return top != NO_WINDOW && Is_Window_Enabled(top) && !Is_Dialog_Ended(top) &&
+           !Is_Window_Under_Modal_Dialog(top);
 }
 
 void Route_Mouse_Event(uint32_t code, int32_t x, int32_t y, uintptr_t buttons) {
@@ -168,6 +169,9 @@ WINDOW_HANDLE Resolve_Keyboard_Target() {
     WINDOW_HANDLE target = Get_Capture();
     // A drop-down menu takes the keys while it is open.
     if (target == NO_WINDOW || !Is_Popup(target)) target = Get_Focus();
+    // The focus left in a modal dialog that has ended (its procedure still
+    // at work) gives the keys to the window the user now sees taking input.
+    if (target != NO_WINDOW && Is_Dialog_Ended(Get_Top_Level_Window(target))) target = NO_WINDOW;
     if (target == NO_WINDOW) target = Topmost_Enabled_Window();
     // Keys aimed under a modal dialog go to that dialog: Escape and Enter
     // answer it wherever the focus was left.

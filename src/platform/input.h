@@ -11,8 +11,8 @@
 
 #include "platform/handles.h"
 
-// Whether input may reach the window: its top-level window is enabled and
-// no modal dialog keeps input from it.
+// Whether input may reach the window: its top-level window is enabled, is
+// no modal dialog that has ended, and no modal dialog keeps input from it.
 bool Is_Window_Taking_Input(WINDOW_HANDLE window);
 // Mouse message (MSG_MOUSE_MOVE, MSG_LBUTTON_DOWN, ...) at a screen point.
 // A press on the caption of a window other than the primary one moves it; a

@@ -1,5 +1,6 @@
 // The save-changes prompt at Exit after a resume: the load's own repairs are
-// no change of the user's, whatever they rewrite in the league.
+// no change of the user's, whatever they rewrite in the league. A save made
+// during a watched game leaves nothing unsaved, and that game resumes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/status_bars.h"
+#include "database/game_queries.h"
 #include "database/player_record.h"
 #include "database/roster_slots.h"
 #include "database/saved_game.h"
@@ -18,11 +20,16 @@
 #include "database/universe.h"
 #include "dialogs/find_players_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/save_prompts.h"
 #include "dialogs/saved_game_dialogs.h"
+#include "engine/game_driver.h"
+#include "engine/game_record.h"
+#include "engine/game_screen_hooks.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/trade_execution.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/scripted_answers.h"
@@ -30,8 +37,10 @@
 #include "platform/windows.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
+#include "support/game_day_fixture.h"
 #include "support/test_league.h"
 #include "support/trade_offers.h"
+#include "views/game_day_screen.h"
 
 namespace {
 constexpr int32_t USER = 4;
@@ -253,4 +262,112 @@ TEST_F(SaveChangesPrompt, OpeningFindPlayersAfterASaveLeavesTheGameSaved) {
     EXPECT_TRUE(Close_Main_Window(Main_Window));
     EXPECT_EQ(Prompts_Shown(), 0) << "Exit asked after Find Players was opened";
     EXPECT_FALSE(Is_Window(Main_Window));
+}
+
+namespace {
+constexpr const char* MID_GAME_SAVE = "Mid Game";
+constexpr int32_t MOST_MID_GAME_TURNS = 3000;
+
+enum MID_GAME_PHASE {
+    USER_CALLING,
+    USER_SAVING,
+    USER_SAVED,
+    USER_FINISHED,
+    USER_RESUMED,
+    USER_CALLED,
+    USER_DONE
+};
+
+struct MID_GAME_USER {
+    int32_t Turns = 0;
+    int32_t Phase = USER_CALLING;
+    bool Saved_Without_Prompt = false;
+    // The snap and clock when the game was saved, and when the resumed game
+    // first waited for a call.
+    int32_t Saved[2] = {-1, -1};
+    int32_t Resumed[2] = {-2, -2};
+};
+
+// Ctrl+G, and OK to the question whether the computer plays the rest.
+void Choose_Finish_Game(MID_GAME_USER* user) {
+    Script_Message_Answer("Finish Game", ID_BOX_OK);
+    Script_Key_Press('G', KEY_MODIFIER_CONTROL);
+    user->Phase = user->Phase == USER_SAVED ? USER_FINISHED : USER_DONE;
+}
+
+// Four snaps called by key, then Ctrl+S and Save, and the rest handed to the
+// computer. Resumed, the user calls one snap by key and hands the rest over.
+void Play_Mid_Game_Turn(void* context) {
+    MID_GAME_USER* user = static_cast<MID_GAME_USER*>(context);
+    if (++user->Turns > MOST_MID_GAME_TURNS || !Is_Live_Game_Shown()) return;
+    const int32_t state = Get_Play_Call_State();
+    const GAME_RECORD* game = Current_Game;
+    if (user->Phase == USER_SAVING) {
+        // The save is done once its dialog has gone.
+        if (!Get_Open_Modal_Dialogs().empty() ||
+            !std::filesystem::exists(std::string(MID_GAME_SAVE) + ".kor"))
+            return;
+        user->Saved_Without_Prompt = Check_Save_Changes(Main_Window) == 1 && Prompts_Shown() == 0;
+        user->Phase = USER_SAVED;
+    }
+    if (state < 1 || state > 3) return;
+    if (user->Phase == USER_CALLING && game->Play_Log_Count < 4) {
+        Press_Key('2');
+    } else if (user->Phase == USER_CALLING) {
+        user->Saved[0] = game->Play_Log_Count;
+        user->Saved[1] = game->Clock;
+        Script_Key_Press('S', KEY_MODIFIER_CONTROL);
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Type_Dialog_Text(dialog, SAVE_NAME_EDIT, MID_GAME_SAVE);
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        user->Phase = USER_SAVING;
+    } else if (user->Phase == USER_RESUMED) {
+        user->Resumed[0] = game->Play_Log_Count;
+        user->Resumed[1] = game->Clock;
+        Press_Key('2');
+        user->Phase = USER_CALLED;
+    } else if (user->Phase == USER_SAVED ||
+               (user->Phase == USER_CALLED && game->Play_Log_Count > user->Resumed[0])) {
+        Choose_Finish_Game(user);
+    }
+}
+
+class MidGameSave : public GameDayTest {
+  protected:
+    void TearDown() override {
+        Clear_Dialog_Steps();
+        std::filesystem::remove(std::string(MID_GAME_SAVE) + ".kor");
+        GameDayTest::TearDown();
+    }
+};
+} // namespace
+
+// A game saved while the user calls its snaps leaves nothing unsaved, and
+// resumed it comes back at the snap it was saved at and takes his calls: one
+// by key, then Ctrl+G, and the week ends.
+TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
+    Start_Game_Day();
+    Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
+    MID_GAME_USER user;
+    Play_Watched_Week(Play_Mid_Game_Turn, &user);
+    ASSERT_EQ(user.Phase, USER_FINISHED) << "the game was saved and handed to the computer";
+    EXPECT_TRUE(user.Saved_Without_Prompt) << "nothing is unsaved right after the save";
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 1);
+
+    user.Phase = USER_RESUMED;
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, MID_GAME_SAVE));
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    Start_Game_Day_User(Play_Mid_Game_Turn, &user);
+    ASSERT_TRUE(Do_Main_Window_Command(Main_Window, ID_RESUME_GAME));
+    Stop_Game_Day_User();
+    EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
+    EXPECT_EQ(user.Resumed[0], user.Saved[0]) << "the game comes back at the snap it was saved at";
+    EXPECT_EQ(user.Resumed[1], user.Saved[1]);
+    EXPECT_EQ(user.Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
+    EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);
 }

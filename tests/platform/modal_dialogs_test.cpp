@@ -19,6 +19,7 @@ std::vector<std::string> reports;
 // Commands each dialog got, and presses the plain windows got.
 std::map<WINDOW_HANDLE, std::vector<int32_t>> commands;
 std::map<WINDOW_HANDLE, int32_t> presses;
+std::map<WINDOW_HANDLE, int32_t> key_presses;
 
 void Keep_Report(const char* text) {
     reports.push_back(text);
@@ -26,6 +27,7 @@ void Keep_Report(const char* text) {
 
 intptr_t Plain_Procedure(WINDOW_HANDLE window, uint32_t code, uintptr_t wparam, intptr_t lparam) {
     if (code == MSG_LBUTTON_DOWN || code == MSG_RBUTTON_DOWN) ++presses[window];
+    if (code == MSG_KEY_DOWN) ++key_presses[window];
     return Default_Window_Procedure(window, code, wparam, lparam);
 }
 
@@ -59,6 +61,7 @@ class ModalDialogs : public testing::Test {
         reports.clear();
         commands.clear();
         presses.clear();
+        key_presses.clear();
         Register_Window_Class("#plain", Plain_Procedure, Make_Colour(10, 20, 30));
     }
     void TearDown() override {
@@ -236,6 +239,54 @@ TEST_F(ModalDialogs, AModalThreeDeepKeepsItsWholeOwnerChainFromInput) {
     Script_Action(Open_The_Second, nullptr);
     EXPECT_EQ(Run_Modal_Dialog(chain.Main, OUTER_TEMPLATE, Recording_Dialog, 0), 11);
     EXPECT_TRUE(Is_Window_Enabled(chain.Main));
+    EXPECT_TRUE(Get_Open_Modal_Dialogs().empty());
+    EXPECT_TRUE(reports.empty());
+}
+
+namespace {
+// A dialog whose OK ends it and then waits, inside its own handler, for the
+// user to press a key and click in the window under it (as a resumed game
+// waits for his calls); the dialog stays shown meanwhile. What the handler
+// saw as it went on:
+WINDOW_HANDLE innermost_meanwhile = NO_WINDOW;
+bool main_enabled_meanwhile = false;
+
+bool Main_Window_Answered(void*) {
+    return key_presses[seen.Main] > 0 && presses[seen.Main] > 0;
+}
+
+intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wparam, intptr_t) {
+    if (code == MSG_INIT_DIALOG) return 1;
+    if (code != MSG_COMMAND) return 0;
+    commands[dialog].push_back(Command_Id(wparam));
+    if (Command_Id(wparam) != ID_OK || commands[dialog].size() > 1) return 1;
+    End_Dialog(dialog, 11);
+    innermost_meanwhile = Get_Innermost_Modal_Dialog();
+    main_enabled_meanwhile = Is_Window_Enabled(seen.Main);
+    Script_Key_Press('K', 0);
+    Click_On(Get_Dialog_Item(dialog, ID_OK));
+    Script_Mouse_Click(5, 5);
+    Run_Message_Loop_Until(Main_Window_Answered, nullptr);
+    return 1;
+}
+} // namespace
+
+TEST_F(ModalDialogs, AnEndedDialogTakesNoInputWhileItsProcedureWorksOn) {
+    seen = WINDOWS_SEEN{};
+    seen.Main = Create_Window("#plain", "Main", WINDOW_VISIBLE, {0, 0, 640, 480}, NO_WINDOW, 0, 0);
+    Script_Action(
+        [](void*) {
+            seen.Inner = Get_Innermost_Modal_Dialog();
+            Click_On(Get_Dialog_Item(seen.Inner, ID_OK));
+        },
+        nullptr);
+    EXPECT_EQ(Run_Modal_Dialog(seen.Main, INNER_TEMPLATE, Working_After_Ending, 0), 11);
+    EXPECT_FALSE(Is_Quit_Requested()) << "the wait under the ended dialog got its input";
+    EXPECT_EQ(innermost_meanwhile, NO_WINDOW) << "an ended dialog keeps nothing from the user";
+    EXPECT_TRUE(main_enabled_meanwhile) << "the window under it was given back at once";
+    EXPECT_EQ(key_presses[seen.Main], 1) << "the key left in the ended dialog's focus reached the window";
+    EXPECT_EQ(presses[seen.Main], 1);
+    EXPECT_EQ(commands[seen.Inner], std::vector<int32_t>{ID_OK}) << "the ended dialog took no second click";
     EXPECT_TRUE(Get_Open_Modal_Dialogs().empty());
     EXPECT_TRUE(reports.empty());
 }
