@@ -150,6 +150,12 @@ std::string Team_Name(int32_t team) {
     return name;
 }
 
+int32_t Find_Team_By_Full_Name(const std::string& name) {
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        if (Team_Name(team) == name) return team;
+    return -1;
+}
+
 std::string Playoff_Side(int32_t slot) {
     return Team_Name(Get_Playoff_Team(slot)) + " " + std::to_string(Get_Playoff_Score(slot));
 }
@@ -268,6 +274,7 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMov
     ASSERT_EQ(ended.size(), 8u);
 
     const int32_t winner = Get_Division_Standing_Team(0, 0);
+    const std::string moved = Team_Name(winner);
     Set_User_Preference(COMMISSIONER_MODE, 1);
     Set_User_Preference(VIEWED_TEAM, winner);
     Script_Dialog_Step([](WINDOW_HANDLE dialog) {
@@ -276,7 +283,7 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMov
     });
     ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
     Clear_Shown_Messages();
-    ASSERT_EQ(Get_Team_Division(winner), 3) << "the winner moved at the champion";
+    ASSERT_EQ(Get_Team_Division(Find_Team_By_Full_Name(moved)), 3) << moved << " moved at the champion";
     EXPECT_EQ(Read_Season_Summary_Divisions(0), ended) << "the champion's week";
 
     Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
@@ -284,6 +291,6 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMov
     Clear_Shown_Messages();
     ASSERT_EQ(Get_Current_Year(), FINISHED_YEAR + 1);
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ran and 2002 started";
-    ASSERT_NE(Get_Team_Division(5) / 4, 0) << "the Seahawks changed league";
+    ASSERT_EQ(Get_Team_Division(Find_Team_By_Location("Seattle")) / 4, 1) << "the Seahawks changed league";
     EXPECT_EQ(Read_Season_Summary_Divisions(1), ended) << "after the realignment of 2002";
 }
