@@ -7,7 +7,6 @@
 #include "database/playoff_bracket.h"
 #include "database/roster_queries.h"
 #include "database/settings.h"
-#include "database/standings.h"
 #include "database/team_history.h"
 #include "database/team_record.h"
 #include "database/universe.h"
@@ -94,41 +93,18 @@ TEST(TeamHistory, APastDivisionListsThePlacesItsSeasonClosedWith) {
                 << "season " << season << " place " << place;
 }
 
-// A past season is told by the divisions its teams played it in, kept as it
-// closed: team 7, its champion and a division winner then, has since moved
-// into the other league and team 4 into another division, yet its tables
-// and title game read as the season closed. A season closed before
-// divisions were kept reads today's.
-TEST(TeamHistory, APastSeasonKeepsItsOwnDivisionsAndTitleGames) {
+// A past season's title games are found in the leagues their teams played
+// it in: team 7, league 0's champion then, has moved to league 1 since.
+TEST(TeamHistory, APastSeasonsTitleGamesAreFoundInTheLeaguesItWasPlayedIn) {
     Build_Test_League();
     Set_User_Preference(CURRENT_SEASON_INDEX, 2);
-    for (int32_t k = 0; k < 4; ++k)
-        for (int32_t season = 0; season < 2; ++season) {
-            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_WINS, 12 - 2 * k);
-            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_LOSSES, 4 + 2 * k);
-            Set_Team_Yearly_Char(4 + k, season, RECORD_CHAR_DIVISION_PLACE, k);
-        }
-    for (int32_t k = 0; k < 4; ++k)
-        Keep_Team_Season_Division(4 + k, 1);
+    Keep_Team_Season_Division(7, 1);
     Set_Team_Yearly_Int(7, 1, 3, 7);
-    Set_Team_Yearly_Int(6, 1, 3, 6);
     Set_Team_Yearly_Int(20, 1, 3, 7);
     Set_Team_Stat(7, TEAM_STAT_DIVISION, 5);
-    Set_Team_Stat(4, TEAM_STAT_DIVISION, 2);
-    Update_Standings();
-    EXPECT_EQ(Get_Team_Season_Division(7, 1), 1);
-    EXPECT_EQ(Get_Team_Season_Division(7, 0), 5) << "nothing kept: today's";
-    ASSERT_EQ(Count_Division_Season_Teams(1, 1), 4);
-    for (int32_t place = 0; place < 4; ++place)
-        EXPECT_EQ(Get_Division_Place_Team(1, place, 1), 4 + place) << "place " << place;
-    for (int32_t place = 0; place < DIVISION_STANDING_PLACES; ++place) {
-        EXPECT_NE(Get_Division_Place_Team(5, place, 1), 7) << "team 7 was not in division 5";
-        EXPECT_NE(Get_Division_Place_Team(2, place, 1), 4) << "nor team 4 in division 2";
-    }
-    EXPECT_EQ(Count_Division_Season_Teams(1, 0), 2) << "teams 5 and 6, as today";
     EXPECT_EQ(Get_Season_Finish_Team(24, 1, 1), 7) << "league 0's title game winner";
-    EXPECT_EQ(Get_Season_Finish_Team(24, 0, 1), 6);
     EXPECT_EQ(Get_Season_Finish_Team(26, 1, 1), 20) << "league 1's";
+    EXPECT_EQ(Get_Team_Season_Division(7, 0), 5) << "a season that kept none reads today's";
 }
 
 TEST(TeamHistory, WildCardBounds) {

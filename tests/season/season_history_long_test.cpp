@@ -11,6 +11,7 @@
 // games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -96,13 +97,6 @@ SEASON_TITLES Take_Season_Titles() {
                                     Read_Season_Row(Get_Season_Game_Team(firsts[n], 0, 0), titles.Season)});
     return titles;
 }
-
-bool Has_Line_Ending(const std::vector<std::string>& lines, const std::string& end) {
-    for (const std::string& line : lines)
-        if (line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0)
-            return true;
-    return false;
-}
 } // namespace
 
 TEST_F(PlayedSeasonHistory, EachEraKeepsItsFinishedSeasonThroughTheRollOver) {
@@ -133,11 +127,11 @@ TEST_F(PlayedSeasonHistory, EachEraKeepsItsFinishedSeasonThroughTheRollOver) {
 }
 
 // A league of 1951 simulated season after season into 1971: the older
-// league's two conferences, the other league's ten years beside it, their
-// finals from 1966 and the realignment of 1970, which moves three of the
-// older league's franchises into the other conference. Every season's
-// summary still names its title games, winner and loser, and its champions
-// as the season decided them.
+// league alone, the other league beside it from 1960, their finals from 1966
+// and the realignment of 1970, which moves three of the older league's
+// franchises into the other conference. Every season's summary still names
+// its title games, winner and loser, and its champions as the season
+// decided them.
 TEST_F(PlayedSeasonHistory, ALeagueOf1951CarriedPast1970NamesEverySeasonsTitleGames) {
     Start_Frame_Without_Loop();
     ASSERT_EQ(Load_Startup_League(), 1);
@@ -162,7 +156,9 @@ TEST_F(PlayedSeasonHistory, ALeagueOf1951CarriedPast1970NamesEverySeasonsTitleGa
             const std::string loser = Franchise_Name_Now(game[1], season.Season);
             ASSERT_NE(winner, "");
             ASSERT_NE(loser, "");
-            EXPECT_TRUE(Has_Line_Ending(lines, ": " + winner + " W, " + loser + " L"))
+            const std::string told = ": " + winner + " W, " + loser + " L";
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const auto& line) { return line.ends_with(told); }))
                 << winner << " over " << loser;
             champions += (champions.empty() ? "" : ", ") + winner;
         }
