@@ -170,6 +170,21 @@ int32_t Mark_League_History_Teams(bool counted[MAX_FRANCHISES]) {
     return active;
 }
 
+int32_t Get_Team_Season_Division(int32_t team, int32_t season) {
+    if (Is_Franchise_Slot(team) && season >= 0 && season < NUMBER_OF_HISTORY_SEASONS) {
+        const int32_t kept = Get_Team_Yearly_Char(team, season, RECORD_CHAR_SEASON_DIVISION) - 1;
+        if (kept >= 0 && kept < NUMBER_OF_DIVISIONS) return kept;
+    }
+    return Get_Team_Division(team);
+}
+
+void Keep_Team_Season_Division(int32_t team, int32_t season) {
+    if (!Is_Franchise_Slot(team) || season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return;
+    const int32_t division = Get_Team_Division(team);
+    const bool known = division >= 0 && division < NUMBER_OF_DIVISIONS;
+    Set_Team_Yearly_Char(team, season, RECORD_CHAR_SEASON_DIVISION, known ? division + 1 : 0);
+}
+
 int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back) {
     int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX) - seasons_back;
     // Logged only, as the yearly reads log a season outside the history.
@@ -180,7 +195,9 @@ int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back
     int32_t active = Count_Active_Teams();
     for (int32_t team = 0; team < active; ++team) {
         int32_t finish = Get_Team_Yearly_Int(team, season, FINISH_CODE);
-        int32_t league = Get_Team_Conference(team);
+        // The league the team played the season in: a realignment or a
+        // move since leaves the season's title games as they were.
+        int32_t league = Get_Team_Season_Division(team, season) / 4;
         bool found = false;
         if (slot == 24 || slot == 26) {
             if (league != (slot == 24 ? 0 : 1)) continue;
@@ -205,24 +222,31 @@ struct PAST_DIVISION_LINE {
     int32_t Ties;
 };
 
-// The teams of the division's standings now (its first entries, as many as
-// it has teams) that played the past season, in the places they held when
+// The active teams that played the past season in the division (its own
+// division then, whatever they play in now), in the places they held when
 // that season closed; returns how many. Two teams that closed it on one
-// place (the divisions were realigned since, or the season closed before
-// places were kept) are ordered by that season's wins, then ties, then
-// by today's standings.
+// place (the season closed before places were kept) are ordered by that
+// season's wins, then ties, then by today's standings of the division, then
+// by slot.
 int32_t Order_Past_Division_Season(int32_t division, int32_t season,
                                    int32_t teams[DIVISION_STANDING_PLACES]) {
-    const int32_t members = std::min(Count_Division_Teams(division), DIVISION_STANDING_PLACES);
     PAST_DIVISION_LINE lines[DIVISION_STANDING_PLACES];
+    bool taken[MAX_FRANCHISES] = {};
     int32_t count = 0;
-    for (int32_t k = 0; k < members; ++k) {
-        const int32_t team = Universe.Division_Standings[division][k];
-        if (!Has_Team_Played_Season(team, season)) continue;
+    auto take = [&](int32_t team) {
+        if (count >= DIVISION_STANDING_PLACES || !Is_Active_Team(team) || taken[team] ||
+            !Has_Team_Played_Season(team, season) || Get_Team_Season_Division(team, season) != division)
+            return;
+        taken[team] = true;
         lines[count++] = {team, Get_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE),
                           Get_Team_Yearly_Char(team, season, RECORD_CHAR_WINS),
                           Get_Team_Yearly_Char(team, season, RECORD_CHAR_TIES)};
-    }
+    };
+    const int32_t members = std::min(Count_Division_Teams(division), DIVISION_STANDING_PLACES);
+    for (int32_t k = 0; k < members; ++k)
+        take(Universe.Division_Standings[division][k]);
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        take(team);
     std::stable_sort(lines, lines + count, [](const PAST_DIVISION_LINE& a, const PAST_DIVISION_LINE& b) {
         if (a.Place != b.Place) return a.Place < b.Place;
         if (a.Wins != b.Wins) return a.Wins > b.Wins;

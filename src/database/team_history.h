@@ -29,12 +29,23 @@ int32_t Get_Team_Played_Season(int32_t team, int32_t n);
 // in its first season). Sets a flag for each franchise slot and returns how
 // many are set.
 int32_t Mark_League_History_Teams(bool counted[MAX_FRANCHISES]);
+// The division the team played the season in: the one its history kept as
+// the season closed, today's when none was kept (an open season, a season
+// closed before divisions were kept, or a value no division has).
+int32_t Get_Team_Season_Division(int32_t team, int32_t season);
+// Keeps the team's division today as its division of the season, beside the
+// place the season closed with; nothing for a slot or season outside the
+// history.
+void Keep_Team_Season_Division(int32_t team, int32_t season);
+// A team of the last playoff rounds of a past season, found by its finish
+// code and by the league it played that season in.
 int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back);
 // The team at `place` of the division in the season: for the current season
 // while it is open the standings' entry; for a past or settled one among the
-// teams of the division's standings now that played that season (a
-// franchise that joined since has no place in it), in the division places
-// the season closed with (yearly char 1), then by its wins and ties.
+// active teams that played that season in the division
+// (Get_Team_Season_Division; a franchise that joined since has no place in
+// it), in the division places the season closed with (yearly char 1), then
+// by its wins and ties.
 // NO_TEAM past the last.
 int32_t Get_Division_Place_Team(int32_t division, int32_t place, int32_t season);
 // The places of the division in the season: its teams for the current

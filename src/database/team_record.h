@@ -10,6 +10,9 @@
 constexpr int RECORD_CHAR_WINS = 0;
 // The team's place in its division's standings as the season closed.
 constexpr int RECORD_CHAR_DIVISION_PLACE = 1;
+// The division the team closed the season in, plus one, stored beside its
+// place; 0 when none was kept (a season closed before divisions were kept).
+constexpr int RECORD_CHAR_SEASON_DIVISION = 2;
 constexpr int RECORD_CHAR_LOSSES = 4;
 constexpr int RECORD_CHAR_TIES = 8;
 constexpr int RECORD_CHAR_HOME_WINS = 12;

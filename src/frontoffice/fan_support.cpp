@@ -6,6 +6,7 @@
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_finances.h"
+#include "database/team_history.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
 #include "frontoffice/finance_stats.h"
@@ -68,8 +69,12 @@ int32_t Record_Team_Division_Finish(int32_t team) {
                    ? Get_Team_Yearly_Int(team, Get_Finished_Season_Index(), YEARLY_FINISH_CODE)
                    : 0;
     const int32_t place = Get_Team_Division_Standing(team);
-    if (place >= 0 && Is_Franchise_Slot(team))
+    if (place >= 0 && Is_Franchise_Slot(team)) {
+        // The division goes with the place: the season's tables and title
+        // games are told by it once realignments or moves have come since.
         Set_Team_Yearly_Char(team, Get_Finished_Season_Index(), RECORD_CHAR_DIVISION_PLACE, place);
+        Keep_Team_Season_Division(team, Get_Finished_Season_Index());
+    }
     return Finish_Code(Get_Team_Playoff_Slot(team), place);
 }
 

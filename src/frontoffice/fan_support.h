@@ -6,13 +6,14 @@
 
 // Blends a quarter of the season's support into fan loyalty, kept in 700..1300.
 void Update_Team_Fan_Support(int32_t team);
-// Stores the team's division place (yearly char 1) and returns its finish
-// code: 8 champion, 7 losing finalist, 6 loser of a conference final, then
-// for a team out earlier or not in the playoffs 5 division winner, 4 other
-// playoff team, 3, 2, 1 for division places 1-3 and 0 below. Once the season
-// is settled (the off-season has recorded it and turns the league over, or
-// has moved the index on) the standings are the coming season's: the code
-// the season's history holds is returned and nothing is stored.
+// Stores the team's division place (yearly char 1) and its division
+// (Keep_Team_Season_Division) and returns its finish code: 8 champion, 7
+// losing finalist, 6 loser of a conference final, then for a team out
+// earlier or not in the playoffs 5 division winner, 4 other playoff team,
+// 3, 2, 1 for division places 1-3 and 0 below. Once the season is settled
+// (the off-season has recorded it and turns the league over, or has moved
+// the index on) the standings are the coming season's: the code the
+// season's history holds is returned and nothing is stored.
 int32_t Record_Team_Division_Finish(int32_t team);
 // The team's division place in that season: the standings' while the season
 // is open, its history's once settled; negative when it has none.

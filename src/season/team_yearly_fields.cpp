@@ -51,6 +51,8 @@ void Reset_Team_Yearly_Fields() {
     for (int32_t team = 0; team < teams; ++team) {
         for (int32_t n = 0; n < NUMBER_OF_YEARLY_CHARS; n += RECORD_CHAR_STEP)
             Set_Team_Yearly_Char(team, season, n, 0);
+        // The season's division is kept as it closes, not before.
+        Set_Team_Yearly_Char(team, season, RECORD_CHAR_SEASON_DIVISION, 0);
         for (int32_t n = 0; n < NUMBER_OF_YEARLY_INTS; ++n)
             Set_Team_Yearly_Int(team, season, n, 0);
     }

@@ -46,9 +46,13 @@ int32_t First_Division(int32_t league) {
     return 4 * league;
 }
 
+// The league's last division with a line: while the standings show last
+// season's records, the divisions that season had, which a realignment since
+// may have made more or fewer than today's; the first when none has one.
 int32_t Last_Division(int32_t league) {
-    const int32_t count = Count_League_Divisions(league);
-    return First_Division(league) + (count > 0 ? count : 1) - 1;
+    for (int32_t division = First_Division(league) + 3; division > First_Division(league); --division)
+        if (Count_Standings_Lines(division) > 0) return division;
+    return First_Division(league);
 }
 
 int32_t Row_Top(int32_t division, int32_t place) {
@@ -152,7 +156,7 @@ void Paint_Standings_View(DEVICE_CONTEXT* dc) {
     const int32_t last = Last_Division(league);
     char texts[COLUMNS][32];
     for (int32_t division = First_Division(league); division <= last; ++division) {
-        if (Count_Division_Teams(division) == 0) continue;
+        if (Count_Standings_Lines(division) == 0) continue;
         Draw_Division_Header(dc, league, division);
         const int32_t places = Count_Standings_Lines(division);
         for (int32_t place = 0; place < places; ++place) {

@@ -93,6 +93,20 @@ TEST(TeamHistory, APastDivisionListsThePlacesItsSeasonClosedWith) {
                 << "season " << season << " place " << place;
 }
 
+// A past season's title games are found in the leagues their teams played
+// it in: team 7, league 0's champion then, has moved to league 1 since.
+TEST(TeamHistory, APastSeasonsTitleGamesAreFoundInTheLeaguesItWasPlayedIn) {
+    Build_Test_League();
+    Set_User_Preference(CURRENT_SEASON_INDEX, 2);
+    Keep_Team_Season_Division(7, 1);
+    Set_Team_Yearly_Int(7, 1, 3, 7);
+    Set_Team_Yearly_Int(20, 1, 3, 7);
+    Set_Team_Stat(7, TEAM_STAT_DIVISION, 5);
+    EXPECT_EQ(Get_Season_Finish_Team(24, 1, 1), 7) << "league 0's title game winner";
+    EXPECT_EQ(Get_Season_Finish_Team(26, 1, 1), 20) << "league 1's";
+    EXPECT_EQ(Get_Team_Season_Division(7, 0), 5) << "a season that kept none reads today's";
+}
+
 TEST(TeamHistory, WildCardBounds) {
     Build_Test_League();
     // 32 teams in two leagues of four divisions.

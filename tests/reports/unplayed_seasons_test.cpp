@@ -376,6 +376,8 @@ TEST_F(UnplayedSeasons, LastSeasonsStandingsAndTheHistoryFiguresDuringTheDraftLe
     std::vector<std::string> texts = Drawn_Texts();
     EXPECT_GT(Count_Drawn_Texts("(2001)"), 0) << "the title names last season";
     EXPECT_EQ(Count_Drawn_Texts("Houston"), 0) << "no line for a season the Texans did not play";
+    EXPECT_GT(Count_Drawn_Texts("Seattle"), 0) << "the Seahawks played 2001 in this league";
+    EXPECT_EQ(Count_Drawn_Texts("West"), 0) << "2001's three divisions, no fourth of 2002's";
     int32_t lines = 0;
     for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
         if (team == houston || Get_Team_Division(team) / 4 != league) continue;
@@ -387,13 +389,13 @@ TEST_F(UnplayedSeasons, LastSeasonsStandingsAndTheHistoryFiguresDuringTheDraftLe
             << Location(team);
     }
     EXPECT_EQ(lines, 15) << "the league's other teams, each on its line";
-    // Each division lists them in the places 2001 closed with, though 2002's
-    // realignment has stood the league anew.
+    // Each division lists its teams of 2001 in the places 2001 closed with,
+    // though 2002's realignment has stood the league anew.
     const int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX) - 1;
     for (int32_t division = league * 4; division < league * 4 + 4; ++division) {
         std::vector<std::pair<size_t, int32_t>> shown;
         for (int32_t team = 0; team < Count_Active_Teams(); ++team)
-            if (team != houston && Get_Team_Division(team) == division)
+            if (team != houston && Get_Team_Season_Division(team, season) == division)
                 shown.emplace_back(std::find(texts.begin(), texts.end(), Location(team)) - texts.begin(),
                                    Get_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE));
         std::sort(shown.begin(), shown.end());

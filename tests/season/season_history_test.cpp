@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/modal_dialogs.h"
 #include "database/game_names.h"
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
@@ -21,9 +22,12 @@
 #include "database/standings.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "dialogs/league_editor_dialog.h"
 #include "personnel/college_draft_flow.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_state.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/scripted_answers.h"
 #include "season/game_start.h"
@@ -146,6 +150,12 @@ std::string Team_Name(int32_t team) {
     return name;
 }
 
+int32_t Find_Team_By_Full_Name(const std::string& name) {
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        if (Team_Name(team) == name) return team;
+    return -1;
+}
+
 std::string Playoff_Side(int32_t slot) {
     return Team_Name(Get_Playoff_Team(slot)) + " " + std::to_string(Get_Playoff_Score(slot));
 }
@@ -246,4 +256,41 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesReadAsItEndedThroughTheNextSe
     Advance_Weeks(3);
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 3) << "three weeks of 2011 played";
     EXPECT_EQ(Read_Season_Summary_Divisions(1), ended);
+}
+
+// The 2001 season ends and its champion's week is recorded; the League
+// Editor then moves a division winner into another division, and the
+// roll-over realigns the league for 2002 (the Seahawks into the other
+// league, Houston added): the season's summary lists each division's teams
+// as the season had them, in the places it closed with, all along.
+TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMovesAndRealignment) {
+    const PLAYING_FOLDER playing("season_history");
+    End_2001_Season();
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_College_Draft_Order();
+    ASSERT_TRUE(Is_Current_Season_Settled());
+    Start_Frame_Without_Loop();
+    const std::vector<std::vector<std::string>> ended = Read_Season_Summary_Divisions(0);
+    ASSERT_EQ(ended.size(), 8u);
+
+    const int32_t winner = Get_Division_Standing_Team(0, 0);
+    const std::string moved = Team_Name(winner);
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    Set_User_Preference(VIEWED_TEAM, winner);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Choose_Dialog_Line(dialog, TEAM_DIVISION_COMBO, 3);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    Clear_Shown_Messages();
+    ASSERT_EQ(Get_Team_Division(Find_Team_By_Full_Name(moved)), 3) << moved << " moved at the champion";
+    EXPECT_EQ(Read_Season_Summary_Divisions(0), ended) << "the champion's week";
+
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Start_Off_Season();
+    Clear_Shown_Messages();
+    ASSERT_EQ(Get_Current_Year(), FINISHED_YEAR + 1);
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ran and 2002 started";
+    ASSERT_EQ(Get_Team_Division(Find_Team_By_Location("Seattle")) / 4, 1) << "the Seahawks changed league";
+    EXPECT_EQ(Read_Season_Summary_Divisions(1), ended) << "after the realignment of 2002";
 }
