@@ -1,5 +1,6 @@
 #include "database/season_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/diagnostics.h"
@@ -301,22 +302,17 @@ int32_t Get_Player_Team_In_Year(int32_t team, int32_t slot, int32_t year) {
 }
 
 int32_t Count_NFL_Seasons(int32_t team, int32_t slot) {
-    bool counted[YEAR_ARRAY_SIZE] = {};
+    // The years already counted: a player links at most NUMBER_OF_SEASON_LINE_LINKS
+    // rows, so every year the calendar reaches fits, however far a league runs.
+    int32_t counted[NUMBER_OF_SEASON_LINE_LINKS] = {};
     int32_t seasons = 0;
     int32_t links = Count_Player_Season_Lines(team, slot);
     for (int32_t n = 0; n < links; ++n) {
         int32_t line = Universe.Teams[team].Players[slot].Season_Line_Links[n];
         const SEASON_LINE& row = Row(line);
         if (row.Year == 0 || row.Kind < 0 || Is_Season_Line_Blank(line)) continue;
-        int32_t index = row.Year - FIRST_COUNTED_YEAR;
-        if (static_cast<uint32_t>(index) >= YEAR_ARRAY_SIZE) {
-            Report_System_Error("nIndex out of YEAR_ARRAY_SIZE range in Count_NFL_Seasons()");
-            continue;
-        }
-        if (!counted[index]) {
-            counted[index] = true;
-            ++seasons;
-        }
+        if (std::find(counted, counted + seasons, row.Year) == counted + seasons)
+            counted[seasons++] = row.Year;
     }
     return seasons;
 }

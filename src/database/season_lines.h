@@ -3,8 +3,6 @@
 #include <cstdint>
 
 constexpr int32_t NO_SEASON_LINE = -1;
-constexpr int32_t YEAR_ARRAY_SIZE = 120;
-constexpr int32_t FIRST_COUNTED_YEAR = 1932;
 // Computed stats of a row: the kicking totals.
 constexpr int32_t SEASON_LINE_FIELD_GOALS_MADE = 121;
 constexpr int32_t SEASON_LINE_FIELD_GOALS_TRIED = 122;

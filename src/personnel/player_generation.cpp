@@ -196,12 +196,23 @@ void Init_Imported_Player_Fields(int32_t team, int32_t slot) {
 }
 
 void Init_New_Player_Fields(int32_t team, int32_t slot) {
+    Init_Arriving_Player_Fields(team, slot, 0);
+}
+
+void Init_Arriving_Player_Fields(int32_t team, int32_t slot, int32_t own_id) {
     Init_Imported_Player_Fields(team, slot);
     Set_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT, 0);
     Set_Player_Vital_Stat(team, slot, VITAL_INJURY_TYPE, -1);
     Set_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD, 0);
     Set_Player_Vital_Stat(team, slot, VITAL_DRAFT_SLOT, 0);
-    Assign_New_Player_ID(team, slot);
+    // A slot that already holds his id lets it go first, so that only another
+    // player holding it counts.
+    if (own_id > 0 && Get_Player_ID(team, slot) == own_id)
+        Set_Player_Vital_Stat(team, slot, VITAL_PLAYER_ID, 0);
+    if (own_id > 0 && !Is_Player_ID_Held(own_id, team, slot))
+        Set_Player_Vital_Stat(team, slot, VITAL_PLAYER_ID, own_id);
+    else
+        Assign_New_Player_ID(team, slot);
     Set_Development_Fields(team, slot);
     // His cleared record would read as drafted by team 0.
     Mark_New_Player_For_Fantasy_Draft(team, slot);

@@ -21,8 +21,12 @@ void Create_Replacement_Player(int32_t team, int32_t slot, int32_t position, flo
 // no bonus, one year.
 void Set_Replacement_Contract(int32_t team, int32_t slot);
 
-// The pieces every new player gets.
+// The pieces every new player gets, a new id among them.
 void Init_New_Player_Fields(int32_t team, int32_t slot);
+// The same for a player who comes with an id of his own (a draft class
+// record, whose real seasons the seasons file gives under that id): he keeps
+// it, and gets a new one only when it is 0 or another player holds it.
+void Init_Arriving_Player_Fields(int32_t team, int32_t slot, int32_t own_id);
 void Init_Imported_Player_Fields(int32_t team, int32_t slot);
 // Growth rate, decline divisor and the ages of growth and decline (vitals 19-22).
 void Set_Development_Fields(int32_t team, int32_t slot);

@@ -107,9 +107,11 @@ void Tell_League_Players_Not_In_File(const std::vector<int32_t>& years) {
 
 // Why a read loaded nothing: a file without a line of the year is an error;
 // one whose lines of the year name none of the league's players is a note,
-// which a run of several seasons keeps for its end.
-void Tell_Nothing_Loaded(int32_t year_lines) {
+// which a run of several seasons keeps for its end. Lines that name players
+// of the league but give them no figure leave nothing to tell.
+void Tell_Nothing_Loaded(int32_t year_lines, int32_t named_lines) {
     const int32_t year = Get_Current_Year();
+    if (named_lines > 0) return;
     if (year_lines == 0) {
         Show_Formatted_Message("Read Error",
                                "%s holds no statistics of the %d season.\n\nNo season stats were loaded.",
@@ -146,11 +148,11 @@ int32_t Load_Replay_Season_Stats() {
     });
     For_Each_League_Player(
         [](int32_t team, int32_t slot) { Clear_Player_Season_Stats(team, slot, SEASON_THIS); });
-    int32_t year_lines = 0;
-    const bool read = Load_Seasons_CSV(1, &year_lines) != 0;
+    int32_t year_lines = 0, named_lines = 0;
+    const bool read = Load_Seasons_CSV(1, &year_lines, &named_lines) != 0;
     if (!read || !Has_This_Season_Figure()) {
         std::memcpy(Universe_Bytes(), kept.get(), UNIVERSE_SIZE);
-        if (read) Tell_Nothing_Loaded(year_lines);
+        if (read) Tell_Nothing_Loaded(year_lines, named_lines);
         return 0;
     }
     For_Each_Non_Lineman(

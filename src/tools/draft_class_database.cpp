@@ -148,7 +148,8 @@ void Take_Class_Record(int32_t team, int32_t slot, const PLAYER_RECORD& record,
     memset(player->Season_Stats, 0, sizeof player->Season_Stats);
     Copy_Downloaded_Photo(team, slot);
     Delete_All_Player_Season_Lines(team, slot);
-    Init_New_Player_Fields(team, slot);
+    // He keeps the id his real seasons are listed under.
+    Init_Arriving_Player_Fields(team, slot, record.Vital_Stats[VITAL_PLAYER_ID]);
     Set_Player_Vital_Stat(team, slot, VITAL_CREDITED_SEASONS, -1);
     Generate_College_Stat_History(team, slot, 1);
     Set_Player_Vital_Stat(team, slot, VITAL_DRAFT_POOL_VALUE,

@@ -93,8 +93,10 @@ struct SEASONS_READ {
     char Last_External_Id[STATS_LINE_LIMIT] = "";
     char Last_Name[STATS_LINE_LIMIT] = "";
     bool Has_Last = false;
-    // Regular-season lines of the replayed year met, whomever they name.
+    // Regular-season lines of the replayed year met, whomever they name,
+    // and those of them that name a player of the league.
     int32_t Year_Lines = 0;
+    int32_t Named_Lines = 0;
 };
 SEASONS_READ Read;
 
@@ -262,6 +264,36 @@ bool Is_Same_As_Last(int32_t id, const char* external_id, const char* name) {
     return strcmp(name, Read.Last_Name) == 0;
 }
 
+// Whether the player at (team, slot) is the man the line names: the line
+// gives his external id or his full name, or gives neither. A generated
+// player's id can equal a real player's, and that player's lines are then
+// not his.
+bool Is_Player_Named_By_Line(int32_t team, int32_t slot, const char* external_id, const char* name) {
+    char own_key[EXTERNAL_ID_KEY_SIZE + 1];
+    Get_Player_External_ID(team, slot, own_key);
+    if (external_id[0] != '\0' && strcasecmp(own_key, external_id) == 0) return true;
+    if (name[0] == '\0') return external_id[0] == '\0';
+    char own_name[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(team, slot, own_name);
+    return strcasecmp(own_name, name) == 0;
+}
+
+// The player a line with an id names. A build takes the holder of the id:
+// its players are made from the same season's files. A replayed season
+// takes him only when the line names him, and otherwise the player with the
+// line's external id: a league whose real rookies were given new ids when
+// they were drafted still knows them by it.
+bool Find_Line_Player_By_ID(int32_t id, const char* external_id, const char* name, int32_t* team,
+                            int32_t* slot) {
+    const bool held = Find_Listed_Player_By_ID(team, slot, id) != 0;
+    if (!Read.Replay || (held && Is_Player_Named_By_Line(*team, *slot, external_id, name))) return held;
+    const PLAYER_LOCATION where = Find_Player_By_External_Key(external_id);
+    if (where.Team == NO_TEAM) return false;
+    *team = where.Team;
+    *slot = where.Slot;
+    return true;
+}
+
 bool Find_Line_Player(const STATS_LINE& line, int32_t id, int32_t* team, int32_t* slot) {
     char name[STATS_LINE_LIMIT];
     safe_strncpy(name, line.Field(COLUMN_NAME), sizeof name);
@@ -276,7 +308,7 @@ bool Find_Line_Player(const STATS_LINE& line, int32_t id, int32_t* team, int32_t
     Read.Has_Last = false;
     bool found = false;
     if (id > 0) {
-        found = Find_Listed_Player_By_ID(team, slot, id) != 0;
+        found = Find_Line_Player_By_ID(id, external_id, name, team, slot);
     } else if (external_id[0] != '\0') {
         found = Find_Player_By_External_ID(team, slot, external_id) != 0;
     } else if (name[0] != '\0') {
@@ -351,6 +383,7 @@ void Read_Season_Line_Form(const STATS_LINE& line) {
         Note_Team_Season_Line(line, year);
     int32_t team = NO_TEAM, slot = NO_PLAYER;
     if (!Find_Line_Player(line, id, &team, &slot)) return;
+    if (Read.Replay) ++Read.Named_Lines;
     Update_Position(line, team, slot, year);
     const int32_t line_team = Find_Line_Team(line, year);
     if (line_team == NO_TEAM) return;
@@ -466,8 +499,9 @@ int32_t Check_Seasons_CSV() {
     return 0;
 }
 
-int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines) {
+int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines, int32_t* named_lines) {
     if (year_lines != nullptr) *year_lines = 0;
+    if (named_lines != nullptr) *named_lines = 0;
     STATS_FILE file;
     if (!Open_Stats_File(&file, SEASONS_CSV_NAME)) {
         Show_Missing_Seasons_File();
@@ -502,6 +536,7 @@ int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines) {
     if (!Read.Replay && !Have_Stats_Inputs_Failed()) Check_Team_Season_Sums(SEASONS_CSV_NAME);
     Drop_Player_Lookup_Index();
     if (year_lines != nullptr) *year_lines = Read.Year_Lines;
+    if (named_lines != nullptr) *named_lines = Read.Named_Lines;
     Read = SEASONS_READ{};
     Universe.Header.Replay_Mode = replay_mode;
     return 1;

@@ -4,7 +4,9 @@
 // years before and 15 after the base year: each makes sure the player has a
 // season line of that team and year, which it fills, and credits his career,
 // last and predicted seasons. Replay mode reads the lines of the current
-// season year into the players' this-season statistics.
+// season year into the players' this-season statistics, each line only into
+// the player it names: the holder of its id when the line gives his external
+// id or full name (or neither), else the player with its external id.
 #include <cstdint>
 
 constexpr const char* SEASONS_CSV_NAME = "input/stats/seasons.csv";
@@ -28,8 +30,9 @@ int32_t Check_Seasons_CSV();
 // and the build fails); the replay form takes what a field begins with.
 // `year_lines`, when given, gets the number of regular-season lines of the
 // current season's year the replay form met, whether or not they name a
-// player of the league (0 for the build form or a file not opened).
-int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines = nullptr);
+// player of the league (0 for the build form or a file not opened), and
+// `named_lines` those of them that name one.
+int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines = nullptr, int32_t* named_lines = nullptr);
 struct STATS_LINE;
 void Read_Season_Line(const STATS_LINE& line);
 // Credits one value of a year to a player: in the build form his season

@@ -167,6 +167,19 @@ TEST(SeasonLines, CountSeasonsSkipsBlankKindAndDuplicateYears) {
     EXPECT_EQ(Count_NFL_Seasons(14, 0), 2);
 }
 
+// Every year a league reaches is a season: before 1932 (a league started in
+// 1920) and after 2051 alike, and none is reported.
+TEST(SeasonLines, CountSeasonsCountsEveryYearTheCalendarReaches) {
+    Build_Test_League();
+    Clear_Debug_Log();
+    const int32_t lines[][2] = {{2049, 14}, {2050, 14}, {2051, 14}, {2052, 14},
+                                {2053, 14}, {2053, 15}, {2054, 14}, {1925, 14}};
+    for (const auto& [year, team] : lines)
+        Set_Season_Line_Stat(Add_Player_Season_Line(14, 0, year, team), 0, 12);
+    EXPECT_EQ(Count_NFL_Seasons(14, 0), 2 + 7);
+    EXPECT_EQ(Count_All_Debug_Lines(), 0);
+}
+
 TEST(SeasonLines, OrphansAreErasedAndCounted) {
     Build_Test_League();
     int orphan = Find_Free_Season_Line();

@@ -2,16 +2,19 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/league_structure.h"
 #include "database/loaded_league_bounds.h"
+#include "database/player_hashes.h"
 #include "database/player_record.h"
 #include "database/player_statistics.h"
 #include "database/random_numbers.h"
@@ -472,4 +475,68 @@ TEST(ReplayStats, ALeagueWithoutRealPlayersIsToldSoWithoutStoppingARun) {
               "for the 1997-1999, 2001 and 2003 seasons.\n\nThe players keep their own ratings "
               "for those seasons.\n")
         << "told once";
+}
+
+namespace {
+// A seasons line of the year naming its player by external id, id (0: none)
+// and name, giving `games` games.
+std::string Named_Seasons_Line(const char* external_id, int32_t id, const char* name, int32_t games) {
+    std::string line =
+        Seasons_Line(0, "", Get_Current_Year(), {{1, external_id}, {7, name}, {10, std::to_string(games)}});
+    const size_t start = line.find(',') + 1;
+    return line.replace(start, line.find(',', start) - start, id > 0 ? std::to_string(id) : "");
+}
+} // namespace
+
+// A replay league drafts the real rookies of each year: each keeps the id his
+// real seasons are listed under, unless another player holds it. A line
+// loads only into the player it names: not into one whose id equals a real
+// player's, but into one known by the line's external id under another id.
+// Lines naming the league's players that give no figure tell no note.
+TEST(ReplayStats, RealRookiesKeepTheirIdsAndALineLoadsOnlyIntoThePlayerItNames) {
+    Build_Test_League();
+    constexpr int32_t REAL_ID = 900001;
+    const int32_t held_id = Get_Player_ID(TEAM, 1);
+    std::unique_ptr<PLAYER_RECORD[]> records(new PLAYER_RECORD[DRAFT_CLASS_RECORDS]());
+    for (int32_t n = 0; n < 2; ++n) {
+        records[n] = *Get_Player_Record_Pointer(TEAM + 1, n);
+        snprintf(records[n].Last_Name, sizeof records[n].Last_Name, "Rookie%d", n);
+        snprintf(records[n].External_ID, sizeof records[n].External_ID, "KROOKIE%d", n);
+        records[n].Vital_Stats[VITAL_PLAYER_ID] = n == 0 ? REAL_ID : held_id;
+    }
+    std::filesystem::create_directories("databases");
+    const std::string class_file = "databases/rookies-" + std::to_string(Get_Current_Year() + 1) + ".dat";
+    ASSERT_EQ(Write_Draft_Class_File(class_file.c_str(), records.get()), 0);
+    Load_Draft_Class_Database();
+    EXPECT_EQ(Get_Player_ID(FIRST_COLLEGE_POOL_TEAM, 0), REAL_ID) << "the class record's id";
+    EXPECT_NE(Get_Player_ID(FIRST_COLLEGE_POOL_TEAM, 1), held_id) << "another player holds his";
+    EXPECT_EQ(Get_Player_ID(TEAM, 1), held_id);
+
+    char moved_key[EXTERNAL_ID_KEY_SIZE + 1];
+    Get_Player_External_ID(TEAM, 3, moved_key);
+    For_Each_League_Player(
+        [](int32_t team, int32_t slot) { Clear_Player_Season_Stats(team, slot, SEASON_THIS); });
+    std::filesystem::create_directories("input/stats");
+    std::ofstream("input/stats/seasons.csv")
+        << "VorlanID,PlayerID,SeasonFlag,Year,Team\n"
+        << Named_Seasons_Line("KROOKIE0", REAL_ID, "Real Rookie", 11)
+        << Named_Seasons_Line("KFRAZER", Get_Player_ID(TEAM, 2), "", 13)
+        << Named_Seasons_Line(moved_key, REAL_ID + 1, "", 9)
+        << Named_Seasons_Line("", Get_Player_ID(TEAM, 4), "Somebody Else", 7);
+    ASSERT_EQ(Load_Seasons_CSV(1), 1);
+    EXPECT_EQ(Get_Player_Stat(FIRST_COLLEGE_POOL_TEAM, 0, SEASON_THIS, 0), 11) << "his real season";
+    EXPECT_EQ(Get_Player_Stat(TEAM, 2, SEASON_THIS, 0), 0) << "a stranger's id";
+    EXPECT_EQ(Get_Player_Stat(TEAM, 3, SEASON_THIS, 0), 9) << "his external id under another id";
+    EXPECT_EQ(Get_Player_Stat(TEAM, 4, SEASON_THIS, 0), 0) << "another man's name";
+
+    std::ofstream("input/stats/seasons.csv") << "VorlanID,PlayerID,SeasonFlag,Year,Team\n"
+                                             << Named_Seasons_Line(moved_key, 0, "", 0);
+    Universe.Header.Replay_Mode = 1;
+    Clear_Shown_Messages();
+    Load_Replay_Season_Stats();
+    EXPECT_EQ(Shown_Messages_Text(), "");
+    std::filesystem::remove_all("input");
+    std::filesystem::remove(class_file);
+    std::error_code left; // kept when another test put files there
+    std::filesystem::remove("databases", left);
 }
