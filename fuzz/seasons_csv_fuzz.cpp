@@ -106,21 +106,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Write_Fuzz_File(SEASONS_CSV_NAME, data, size);
 
     const int16_t replay_mode = Universe.Header.Replay_Mode;
-    int32_t year_lines = 0;
-    Fuzz_Check(Load_Seasons_CSV(1, &year_lines) == 1, "a readable file was refused");
+    int32_t year_lines = 0, named_lines = 0;
+    Fuzz_Check(Load_Seasons_CSV(1, &year_lines, &named_lines) == 1, "a readable file was refused");
     Fuzz_Check(Universe.Header.Replay_Mode == replay_mode, "the replay flag was left changed");
     // Asked before the comparison below, which clears the figures again.
     const bool credited = Has_This_Season_Figures();
     Fuzz_Check(!Changed_Outside_This_Season(league.get()),
                "reading the file changed more than this-season figures");
     if (!credited) {
-        // A file that gives no player a figure of the season's year (none of
-        // its lines, or none that names a player and his team) is told and
-        // changes nothing: an error without a line of the year, else a note.
+        // A file that gives no player a figure of the season's year changes
+        // nothing. Without a line of the year it is an error; with lines
+        // none of which names a player and his team, a note; lines that
+        // name them but give no figure hold the season as it was, nothing.
         memcpy(Universe_Bytes(), league.get(), UNIVERSE_SIZE);
         Fuzz_Check(Load_Replay_Season_Stats() == 0, "a file without figures of the season was loaded");
-        Fuzz_Check(Last_Message_Caption() == (year_lines == 0 ? "Read Error" : "Replay Mode"),
-                   "a file without figures of the season was not told why");
+        const char* told = year_lines == 0 ? "Read Error" : named_lines == 0 ? "Replay Mode" : "";
+        Fuzz_Check(Last_Message_Caption() == told, "a file without figures of the season was not told why");
         Fuzz_Check(memcmp(Universe_Bytes(), league.get(), UNIVERSE_SIZE) == 0,
                    "a file without figures of the season changed the league");
         return 0;

@@ -108,7 +108,8 @@ void Tell_League_Players_Not_In_File(const std::vector<int32_t>& years) {
 // Why a read loaded nothing: a file without a line of the year is an error;
 // one whose lines of the year name none of the league's players is a note,
 // which a run of several seasons keeps for its end. Lines that name players
-// of the league but give them no figure leave nothing to tell.
+// of the league and their teams but give them no figure leave nothing to
+// tell.
 void Tell_Nothing_Loaded(int32_t year_lines, int32_t named_lines) {
     const int32_t year = Get_Current_Year();
     if (named_lines > 0) return;

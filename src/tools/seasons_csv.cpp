@@ -94,7 +94,7 @@ struct SEASONS_READ {
     char Last_Name[STATS_LINE_LIMIT] = "";
     bool Has_Last = false;
     // Regular-season lines of the replayed year met, whomever they name,
-    // and those of them that name a player of the league.
+    // and those of them that name a player of the league and his team.
     int32_t Year_Lines = 0;
     int32_t Named_Lines = 0;
 };
@@ -383,10 +383,10 @@ void Read_Season_Line_Form(const STATS_LINE& line) {
         Note_Team_Season_Line(line, year);
     int32_t team = NO_TEAM, slot = NO_PLAYER;
     if (!Find_Line_Player(line, id, &team, &slot)) return;
-    if (Read.Replay) ++Read.Named_Lines;
     Update_Position(line, team, slot, year);
     const int32_t line_team = Find_Line_Team(line, year);
     if (line_team == NO_TEAM) return;
+    if (Read.Replay) ++Read.Named_Lines;
     // A season with another league's club has no season line of this
     // league: its figures are credited all the same.
     const bool without_line = line_team == SKIPPED_TEAM_CODE;

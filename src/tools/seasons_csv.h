@@ -31,7 +31,7 @@ int32_t Check_Seasons_CSV();
 // `year_lines`, when given, gets the number of regular-season lines of the
 // current season's year the replay form met, whether or not they name a
 // player of the league (0 for the build form or a file not opened), and
-// `named_lines` those of them that name one.
+// `named_lines` those of them that name one and a team of the year.
 int32_t Load_Seasons_CSV(int32_t replay, int32_t* year_lines = nullptr, int32_t* named_lines = nullptr);
 struct STATS_LINE;
 void Read_Season_Line(const STATS_LINE& line);
