@@ -225,11 +225,11 @@ struct PAST_DIVISION_LINE {
 };
 
 // The franchises that played the past season in the division (its own
-// division then, whatever they play in now, one gone since as well), in the places they held when
-// that season closed; returns how many. Two teams that closed it on one
-// place (the season closed before places were kept) are ordered by that
-// season's wins, then ties, then by today's standings of the division, then
-// by slot.
+// division then, whatever they play in now; one gone since as well), in the
+// places they held when that season closed; returns how many. Two teams
+// that closed it on one place (the season closed before places were kept)
+// are ordered by that season's wins, then ties, then by today's standings of
+// the division, then by slot.
 int32_t Order_Past_Division_Season(int32_t division, int32_t season,
                                    int32_t teams[DIVISION_STANDING_PLACES]) {
     PAST_DIVISION_LINE lines[DIVISION_STANDING_PLACES];

@@ -301,6 +301,9 @@ constexpr int32_t TEAM_STAT_LEAVING_LEAGUE = 59;
 constexpr int32_t LEAVING_CHOICES = 2;
 constexpr int32_t LEAVING_PLAYERS_FREED = 0;
 constexpr int32_t LEAVING_PLAYERS_ERASED = 1;
+// The same stat of an unused slot that holds a franchise gone at a roll-over
+// (Keep_Departed_Franchise_Record); a leaving mark is 2 or more.
+constexpr int32_t DEPARTED_FRANCHISE_MARK = 1;
 
 // The mark of a team leaving after the current season, with its players' choice.
 int32_t Leaving_Mark(int32_t choice) {
@@ -321,6 +324,7 @@ void Keep_Departed_Franchise_Record(int32_t team) {
     memset(record.Financial_Stats, 0, sizeof record.Financial_Stats);
     memset(&record.Playbooks, 0, sizeof record.Playbooks);
     record.Team_Stats[TEAM_STAT_CONTROL] = TEAM_CONTROL_EMPTY;
+    record.Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = DEPARTED_FRANCHISE_MARK;
 }
 
 void Release_All_Team_Players(int32_t team) {
@@ -350,10 +354,8 @@ int32_t Get_First_Staying_Team() {
 } // namespace
 
 bool Is_Departed_Franchise_Slot(int32_t team) {
-    if (!Is_Franchise_Slot(team) || Is_Used_Franchise_Slot(team)) return false;
-    for (const char* text : Team(team).Strings)
-        if (text[0] != '\0') return true;
-    return false;
+    return Is_Franchise_Slot(team) && !Is_Used_Franchise_Slot(team) &&
+           Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] == DEPARTED_FRANCHISE_MARK;
 }
 
 bool Is_Season_History_Team(int32_t team) {
@@ -515,16 +517,19 @@ void Swap_Team_Slots(int32_t a, int32_t b) {
 }
 
 void Compact_Team_Slots() {
-    // 36 passes of neighbour exchanges: the used slots first, in their order,
-    // then the empty ones, then those of departed franchises, so a new team
-    // takes an empty slot before one whose season is still told.
+    // 36 passes in which every unused slot changes places with the next one.
     NEIGHBOUR_SWAPS swaps;
-    const auto order = [](int32_t team) {
-        return Is_Used_Franchise_Slot(team) ? 0 : (Is_Departed_Franchise_Slot(team) ? 2 : 1);
+    for (int32_t pass = 0; pass < MAX_FRANCHISES; ++pass)
+        for (int32_t c = 0; c + 1 < MAX_FRANCHISES; ++c)
+            if (!Is_Used_Franchise_Slot(swaps.Holder[c])) swaps.Swap(c);
+    // Then the departed franchises go behind the empty slots, so a new team
+    // takes an empty slot before one whose season is still told.
+    const auto empty = [](int32_t team) {
+        return !Is_Used_Franchise_Slot(team) && !Is_Departed_Franchise_Slot(team);
     };
     for (int32_t pass = 0; pass < MAX_FRANCHISES; ++pass)
         for (int32_t c = 0; c + 1 < MAX_FRANCHISES; ++c)
-            if (order(swaps.Holder[c]) > order(swaps.Holder[c + 1])) swaps.Swap(c);
+            if (Is_Departed_Franchise_Slot(swaps.Holder[c]) && empty(swaps.Holder[c + 1])) swaps.Swap(c);
     swaps.Make();
     Refresh_Active_Team_Count();
 }

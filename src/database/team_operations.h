@@ -36,8 +36,9 @@ bool Is_Departed_Franchise_Slot(int32_t team);
 bool Is_Season_History_Team(int32_t team);
 // The franchises that play on into the next season.
 int32_t Count_Staying_Teams();
-// The roll-over's step: the franchises erased since the champion leave
-// their slots, the used slots packed again; the number that left.
+// The roll-over's step: the franchises erased since the champion leave the
+// league, each kept as a departed franchise behind the league's slots, which
+// are packed again; the number that left.
 int32_t Drop_Teams_Leaving_League();
 // Moves the player into the Free Agent pool, a full pool first cutting one of
 // its players, and returns 1. When the cut may take nobody (a fantasy draft's

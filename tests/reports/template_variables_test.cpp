@@ -690,13 +690,14 @@ TEST(PlayedSeasonPages, TeamPagesRankYardsAsTheStandingsDoFewestAllowedFirst) {
 TEST(PlayedSeasonPages, APlayoffStarDuringThePlayoffsLeavesTheLeagueAsItWas) {
     Start_Played_Season(4);
     Advance_Weeks(5);
-    ASSERT_GE(Get_User_Preference(CURRENT_WEEK), 4);
+    Advance_Weeks(1);
+    ASSERT_GT(Get_User_Preference(CURRENT_WEEK), Universe.Season_Length);
     ASSERT_FALSE(Is_Champion_Decided());
     std::vector<unsigned char> before(sizeof Universe);
     std::memcpy(before.data(), &Universe, sizeof Universe);
     int32_t stars = 0;
     for (int32_t team = 0; team < Count_Active_Teams(); ++team)
-        stars += Value("<gdk:var PlayoffStar[TEAM=" + std::to_string(team) + "]>") == "*";
+        stars += Value("<gdk:var PlayoffStar[TEAM=" + std::to_string(team) + "][SEASON=0]>") == "*";
     EXPECT_GT(stars, 0);
     EXPECT_EQ(std::memcmp(before.data(), &Universe, sizeof Universe), 0);
 }
