@@ -693,6 +693,9 @@ TEST(PlayedSeasonPages, APlayoffStarDuringThePlayoffsLeavesTheLeagueAsItWas) {
     Advance_Weeks(1);
     ASSERT_GT(Get_User_Preference(CURRENT_WEEK), Universe.Season_Length);
     ASSERT_FALSE(Is_Champion_Decided());
+    // As a league saved in the playoffs by a version that kept no division.
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        Set_Team_Yearly_Char(team, Get_User_Preference(CURRENT_SEASON_INDEX), RECORD_CHAR_SEASON_DIVISION, 0);
     std::vector<unsigned char> before(sizeof Universe);
     std::memcpy(before.data(), &Universe, sizeof Universe);
     int32_t stars = 0;
