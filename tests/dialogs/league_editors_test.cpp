@@ -982,8 +982,9 @@ std::vector<std::string> Summary_Games(const std::vector<std::string>& lines) {
     return games;
 }
 
-// After the roll-over: through the off-season the ended season's week pages
-// and summary still name the teams that played it, the erased one as well;
+// After the roll-over: through the off-season, a save and a load, the ended
+// season's week pages and summary still name the teams that played it, the
+// erased one as well;
 // the erased team has left the league, the others' Team History holds the
 // season as it ended, and the new team plays the next season, whose summary
 // of the ended one names its champion. Returns that summary.
@@ -993,6 +994,10 @@ Expect_Rolled_Over_Without(FINISHED_SEASON season, const std::string& gone,
                            const std::vector<std::string>& playoffs) {
     Start_Off_Season();
     EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 100) << "the draft waits";
+    EXPECT_EQ(Save_Game("off_season.kor", nullptr), SAVE_OK);
+    Build_Test_League();
+    EXPECT_EQ(Load_Game("off_season.kor"), 1);
+    std::filesystem::remove("off_season.kor");
     std::map<std::string, std::vector<std::string>> shown = Read_Season_Game_Pages();
     for (const auto& [page, lines] : pages)
         if (page.starts_with("week ")) {
