@@ -984,10 +984,10 @@ std::vector<std::string> Summary_Games(const std::vector<std::string>& lines) {
 
 // After the roll-over: through the off-season, a save and a load, the ended
 // season's week pages and summary still name the teams that played it, the
-// erased one as well;
-// the erased team has left the league, the others' Team History holds the
-// season as it ended, and the new team plays the next season, whose summary
-// of the ended one names its champion. Returns that summary.
+// erased one as well; the erased team has left the league, the others' Team
+// History holds the season as it ended, and the new team plays the next
+// season, whose summary of the ended one names its champion. Returns that
+// summary.
 std::vector<std::string>
 Expect_Rolled_Over_Without(FINISHED_SEASON season, const std::string& gone,
                            const std::map<std::string, std::vector<std::string>>& pages,
