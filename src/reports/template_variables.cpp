@@ -87,7 +87,9 @@ std::string Team_Yearly(int32_t team, int32_t seasons_back, int32_t field) {
 
 // A team's link and full name, the link closed.
 std::string Playoff_Team_Text(int32_t team) {
-    return Open_Link("./", "teams/", Get_Team_Page_Name(team)) + Team_Full_Name_Text(team) + "</a>";
+    // A franchise gone since has no team page: its name stands unlinked.
+    const std::string link = Open_Link("./", "teams/", Get_Team_Page_Name(team));
+    return link.empty() ? Team_Full_Name_Text(team) : link + Team_Full_Name_Text(team) + "</a>";
 }
 
 // A playoff side: team link, name, "</a> " and the score (or W, L).
