@@ -13,6 +13,7 @@
 #include "database/playoff_bracket.h"
 #include "database/settings.h"
 #include "database/string_table.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 
@@ -246,7 +247,8 @@ void Get_Team_Full_Name(int32_t team, char* buffer) {
         Put_Text(buffer, "Free Agent");
     } else if (code == HALL_OF_FAME_TEAM) {
         Put_Text(buffer, "Hall Of Fame Inductee");
-    } else if (!Is_Valid_Team_Code(code)) {
+    } else if (!Is_Valid_Team_Code(code) && !Is_Departed_Franchise_Slot(code)) {
+        // A departed franchise keeps its name for the games it played.
         Put_Text(buffer, "");
     } else {
         char location[FORMATTED_TEXT_SIZE];

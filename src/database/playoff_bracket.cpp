@@ -4,6 +4,7 @@
 #include "database/league_structure.h"
 #include "database/random_numbers.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_record_layout.h"
 #include "database/universe.h"
@@ -78,7 +79,8 @@ bool Is_Playoff_Round_Held(int32_t round) {
 }
 
 bool Is_Bracket_Team(int32_t team) {
-    return !Is_No_Team(team) && Is_Valid_Team_Code(team);
+    // A franchise gone at the roll-over stays in the ended season's bracket.
+    return !Is_No_Team(team) && (Is_Valid_Team_Code(team) || Is_Departed_Franchise_Slot(team));
 }
 
 bool Is_Playoff_Slot_Live(int32_t slot) {

@@ -7,6 +7,7 @@
 #include "app/diagnostics.h"
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "season/schedule_templates.h"
@@ -252,14 +253,14 @@ int32_t Get_Week_Game_Count(int32_t week) {
         Log_Debug_Line("Invalid nWeek in Get_Week_Game_Count(%d)", week);
         return 0;
     }
-    int32_t active = Refresh_Active_Team_Count();
-    // Each game has two sides; a game against a team erased since it was
-    // played (a finished season keeps its schedule until the roll-over) has
-    // one side left and counts whole.
+    // Each game has two sides, a franchise gone at the roll-over keeping its
+    // side of the ended season's games; a game against a team erased since
+    // it was played has one side left and counts whole.
     int32_t sides = 0;
-    for (int team = 0; team < active; ++team) {
+    for (int team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Season_History_Team(team)) continue;
         const int32_t code = Entry(team, week).Values[SCHEDULE_OPPONENT];
-        if (code != 0) sides += Is_Used_Franchise_Slot(std::abs(code) - 1) ? 1 : 2;
+        if (code != 0) sides += Is_Season_History_Team(std::abs(code) - 1) ? 1 : 2;
     }
     return sides / 2;
 }
@@ -272,9 +273,9 @@ int32_t Get_Week_First_Game_Index(int32_t week) {
         return NO_GAME_INDEX;
     }
     if (week == 0) return 0;
-    int32_t active = Refresh_Active_Team_Count();
     int32_t first = NO_GAME_INDEX;
-    for (int team = 0; team < active; ++team) {
+    for (int team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Season_History_Team(team)) continue;
         int32_t index = Entry(team, week).Values[SCHEDULE_GAME_INDEX];
         if (index >= 0 && index < first) first = index;
     }

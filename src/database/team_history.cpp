@@ -15,6 +15,7 @@
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "frontoffice/roster_targets.h"
@@ -192,8 +193,9 @@ int32_t Get_Season_Finish_Team(int32_t slot, int32_t which, int32_t seasons_back
         Log_Invalid_History_Season("Get_Team_Yearly_Int", 0, season, FINISH_CODE);
         return NO_PLAYER;
     }
-    int32_t active = Count_Active_Teams();
-    for (int32_t team = 0; team < active; ++team) {
+    // A franchise gone since keeps the finish it played to.
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Season_History_Team(team)) continue;
         int32_t finish = Get_Team_Yearly_Int(team, season, FINISH_CODE);
         // The league the team played the season in: a realignment or a
         // move since leaves the season's title games as they were.
@@ -222,19 +224,19 @@ struct PAST_DIVISION_LINE {
     int32_t Ties;
 };
 
-// The active teams that played the past season in the division (its own
-// division then, whatever they play in now), in the places they held when
-// that season closed; returns how many. Two teams that closed it on one
-// place (the season closed before places were kept) are ordered by that
-// season's wins, then ties, then by today's standings of the division, then
-// by slot.
+// The franchises that played the past season in the division (its own
+// division then, whatever they play in now; one gone since as well), in the
+// places they held when that season closed; returns how many. Two teams
+// that closed it on one place (the season closed before places were kept)
+// are ordered by that season's wins, then ties, then by today's standings of
+// the division, then by slot.
 int32_t Order_Past_Division_Season(int32_t division, int32_t season,
                                    int32_t teams[DIVISION_STANDING_PLACES]) {
     PAST_DIVISION_LINE lines[DIVISION_STANDING_PLACES];
     bool taken[MAX_FRANCHISES] = {};
     int32_t count = 0;
     auto take = [&](int32_t team) {
-        if (count >= DIVISION_STANDING_PLACES || !Is_Active_Team(team) || taken[team] ||
+        if (count >= DIVISION_STANDING_PLACES || !Is_Season_History_Team(team) || taken[team] ||
             !Has_Team_Played_Season(team, season) || Get_Team_Season_Division(team, season) != division)
             return;
         taken[team] = true;

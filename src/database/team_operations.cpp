@@ -301,10 +301,30 @@ constexpr int32_t TEAM_STAT_LEAVING_LEAGUE = 59;
 constexpr int32_t LEAVING_CHOICES = 2;
 constexpr int32_t LEAVING_PLAYERS_FREED = 0;
 constexpr int32_t LEAVING_PLAYERS_ERASED = 1;
+// The same stat of an unused slot that holds a franchise gone at a roll-over
+// (Keep_Departed_Franchise_Record); a leaving mark is 2 or more.
+constexpr int32_t DEPARTED_FRANCHISE_MARK = 1;
 
 // The mark of a team leaving after the current season, with its players' choice.
 int32_t Leaving_Mark(int32_t choice) {
     return (Get_User_Preference(CURRENT_SEASON_INDEX) + 1) * LEAVING_CHOICES + choice;
+}
+
+// A franchise leaving at the roll-over: its names, yearly history and
+// schedule stay, so the season it finished keeps naming it in its games,
+// bracket, tables and summary; everything else goes with it, and its slot is
+// no team of the league from now on.
+void Keep_Departed_Franchise_Record(int32_t team) {
+    TEAM_RECORD& record = Team(team);
+    memset(record.Players, 0, sizeof record.Players);
+    memset(record.Returners, 0, sizeof record.Returners);
+    memset(record.Totals, 0, sizeof record.Totals);
+    memset(record.Team_Stats, 0, sizeof record.Team_Stats);
+    memset(record.Stadium_Stats, 0, sizeof record.Stadium_Stats);
+    memset(record.Financial_Stats, 0, sizeof record.Financial_Stats);
+    memset(&record.Playbooks, 0, sizeof record.Playbooks);
+    record.Team_Stats[TEAM_STAT_CONTROL] = TEAM_CONTROL_EMPTY;
+    record.Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = DEPARTED_FRANCHISE_MARK;
 }
 
 void Release_All_Team_Players(int32_t team) {
@@ -333,10 +353,30 @@ int32_t Get_First_Staying_Team() {
 }
 } // namespace
 
+bool Is_Departed_Franchise_Slot(int32_t team) {
+    return Is_Franchise_Slot(team) && !Is_Used_Franchise_Slot(team) &&
+           Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] == DEPARTED_FRANCHISE_MARK;
+}
+
+bool Is_Season_History_Team(int32_t team) {
+    return Is_Used_Franchise_Slot(team) || Is_Departed_Franchise_Slot(team);
+}
+
 bool Is_Team_Leaving_League(int32_t team) {
     if (!Is_Used_Franchise_Slot(team)) return false;
     const int32_t mark = Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE);
     return mark == Leaving_Mark(LEAVING_PLAYERS_FREED) || mark == Leaving_Mark(LEAVING_PLAYERS_ERASED);
+}
+
+void Set_Season_Index_Keeping_Leaving_Teams(int32_t season) {
+    int32_t choices[MAX_FRANCHISES];
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        choices[team] = Is_Team_Leaving_League(team)
+                            ? Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE) % LEAVING_CHOICES
+                            : -1;
+    Set_User_Preference(CURRENT_SEASON_INDEX, season);
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (choices[team] >= 0) Set_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE, Leaving_Mark(choices[team]));
 }
 
 int32_t Count_Staying_Teams() {
@@ -352,7 +392,7 @@ int32_t Drop_Teams_Leaving_League() {
         if (!Is_Team_Leaving_League(team)) continue;
         if (Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE) == Leaving_Mark(LEAVING_PLAYERS_FREED))
             Release_All_Team_Players(team);
-        Empty_Team_Record(team);
+        Keep_Departed_Franchise_Record(team);
         ++dropped;
     }
     if (dropped == 0) return 0;
@@ -482,8 +522,57 @@ void Compact_Team_Slots() {
     for (int32_t pass = 0; pass < MAX_FRANCHISES; ++pass)
         for (int32_t c = 0; c + 1 < MAX_FRANCHISES; ++c)
             if (!Is_Used_Franchise_Slot(swaps.Holder[c])) swaps.Swap(c);
+    // Then the departed franchises go behind the empty slots, so a new team
+    // takes an empty slot before one whose season is still told.
+    const auto empty = [](int32_t team) {
+        return !Is_Used_Franchise_Slot(team) && !Is_Departed_Franchise_Slot(team);
+    };
+    for (int32_t pass = 0; pass < MAX_FRANCHISES; ++pass)
+        for (int32_t c = 0; c + 1 < MAX_FRANCHISES; ++c)
+            if (Is_Departed_Franchise_Slot(swaps.Holder[c]) && empty(swaps.Holder[c + 1])) swaps.Swap(c);
     swaps.Make();
     Refresh_Active_Team_Count();
+}
+
+namespace {
+// A departed franchise's season is told while its schedule holds its games:
+// the next season's schedule clears it.
+bool Is_Departed_Season_Told(int32_t team) {
+    if (!Is_Departed_Franchise_Slot(team)) return false;
+    for (const SCHEDULE_ENTRY& entry : Team(team).Schedule)
+        if (entry.Values[0] != 0) return true;
+    return false;
+}
+} // namespace
+
+int32_t Count_Free_Franchise_Slots() {
+    int32_t free = 0;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        free += !Is_Used_Franchise_Slot(team) && !Is_Departed_Season_Told(team);
+    return free;
+}
+
+int32_t Take_Free_Franchise_Slot() {
+    if (Count_Free_Franchise_Slots() == 0) return -1;
+    int32_t n = Refresh_Active_Team_Count();
+    // The league's teams are slots 0 .. n - 1; a gap would put the new team
+    // on a used slot, and a departed franchise waits behind the empty slots.
+    if (!Is_Franchise_Slot(n) || Is_Used_Franchise_Slot(n) || Is_Departed_Franchise_Slot(n)) {
+        Compact_Team_Slots();
+        n = Count_Active_Teams();
+    }
+    if (!Is_Franchise_Slot(n)) return -1;
+    if (Is_Departed_Franchise_Slot(n)) {
+        // No empty slot is left: a departed franchise whose season is no
+        // longer told gives its slot up, one still told keeps its own.
+        int32_t given = MAX_FRANCHISES - 1;
+        while (given > n && Is_Departed_Season_Told(given))
+            --given;
+        if (Is_Departed_Season_Told(given)) return -1;
+        Swap_Team_Slots(n, given);
+        Empty_Team_Record(n);
+    }
+    return n;
 }
 
 int32_t Sort_Teams_By_Name() {

@@ -24,10 +24,21 @@ void Load_Fantasy_Draft_State_If_Drafting();
 int32_t Erase_Team(int32_t team, int32_t keep_players);
 // A franchise erased after its season's champion, still in its slot.
 bool Is_Team_Leaving_League(int32_t team);
+// Moves the season index (a new start year resets it), the franchises
+// erased since the champion still leaving at the roll-over.
+void Set_Season_Index_Keeping_Leaving_Teams(int32_t season);
+// An unused franchise slot that holds a franchise gone from the league at a
+// roll-over: its names, yearly history and last schedule, kept while the
+// season it finished is told (its games, bracket and summary name it). It
+// has no players, figures or control, so it is no team of the league.
+bool Is_Departed_Franchise_Slot(int32_t team);
+// A franchise whose seasons the history tells: one in use or a departed one.
+bool Is_Season_History_Team(int32_t team);
 // The franchises that play on into the next season.
 int32_t Count_Staying_Teams();
-// The roll-over's step: the franchises erased since the champion leave
-// their slots, the used slots packed again; the number that left.
+// The roll-over's step: the franchises erased since the champion leave the
+// league, each kept as a departed franchise behind the league's slots, which
+// are packed again; the number that left.
 int32_t Drop_Teams_Leaving_League();
 // Moves the player into the Free Agent pool, a full pool first cutting one of
 // its players, and returns 1. When the cut may take nobody (a fantasy draft's
@@ -41,6 +52,13 @@ void Restore_Team_Structure(int32_t team, const TEAM_RECORD* buffer);
 
 void Swap_Team_Slots(int32_t a, int32_t b);
 void Compact_Team_Slots();
+// The franchise slots a new team may take: neither used nor holding a
+// departed franchise whose season is still told.
+int32_t Count_Free_Franchise_Slots();
+// Packs the used slots and gives the empty slot after them for a new team,
+// a departed franchise's whose season is no longer told when no other is
+// free; -1 when none is.
+int32_t Take_Free_Franchise_Slot();
 // Orders the active franchises by location, then nickname; the number of
 // slot exchanges it made.
 int32_t Sort_Teams_By_Name();

@@ -7,6 +7,7 @@
 #include "database/random_numbers.h"
 #include "database/safe_strings.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_results.h"
 #include "database/universe.h"
 #include "frontoffice/returners.h"
@@ -309,7 +310,8 @@ void Forget_Logged_History_Seasons() {
 }
 
 int32_t Get_Team_Yearly_Char(int32_t team, int32_t season, int32_t n) {
-    if (!Is_Used_Franchise_Slot(team)) return 0;
+    // A franchise gone since a roll-over keeps the seasons it played.
+    if (!Is_Season_History_Team(team)) return 0;
     if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) {
         Log_Invalid_History_Season("Get_Team_Yearly_Char", team, season, n);
         return 0;
@@ -319,7 +321,7 @@ int32_t Get_Team_Yearly_Char(int32_t team, int32_t season, int32_t n) {
 }
 
 int32_t Get_Team_Yearly_Int(int32_t team, int32_t season, int32_t n) {
-    if (!Is_Used_Franchise_Slot(team)) return 0;
+    if (!Is_Season_History_Team(team)) return 0;
     if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) {
         Log_Invalid_History_Season("Get_Team_Yearly_Int", team, season, n);
         return 0;

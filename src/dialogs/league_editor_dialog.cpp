@@ -357,7 +357,7 @@ void Store_Start_Year(WINDOW_HANDLE dialog) {
     }
     Store_Universe_Stat(BASE_YEAR, static_cast<int32_t>(year));
     Update_Inflation_Factor();
-    Set_User_Preference(CURRENT_SEASON_INDEX, 0);
+    Set_Season_Index_Keeping_Leaving_Teams(0);
     Set_Number(dialog, INFLATION_EDIT, Get_Universe_Stat(INFLATION_FACTOR));
 }
 

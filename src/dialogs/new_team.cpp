@@ -39,19 +39,14 @@ bool Has_Room_For_New_Team(int32_t games) {
     // A team erased since the champion leaves at the roll-over: its slot is
     // taken until then, but the next season is played without it.
     const int32_t n = Count_Staying_Teams();
-    return Count_Active_Teams() < MAX_FRANCHISES &&
-           (games <= 0 || n < Get_Most_Teams_For_Season_Games(games));
+    return Count_Free_Franchise_Slots() > 0 && (games <= 0 || n < Get_Most_Teams_For_Season_Games(games));
 }
 
 int32_t Add_New_Team(int32_t fill_roster) {
     Sort_Teams_By_Name();
     if (!Has_Room_For_New_Team(Get_Universe_Stat(GAMES_PER_SEASON))) return -1;
-    int32_t n = Count_Active_Teams();
-    // The league's teams are slots 0 .. n - 1; a gap would put the new team on a used slot.
-    if (Is_Used_Franchise_Slot(n)) {
-        Compact_Team_Slots();
-        n = Count_Active_Teams();
-    }
+    const int32_t n = Take_Free_Franchise_Slot();
+    if (n < 0) return -1;
     // A running fantasy draft's order has no place for the new team: it ends
     // before the team and its players are made.
     End_Fantasy_Draft_For_Team_Change(NO_TEAM);

@@ -63,19 +63,23 @@ void Update_Team_Fan_Support(int32_t team) {
     Set_Team_Financial_Stat(team, FINANCE_FAN_LOYALTY, Clamp_Int(MIN_FAN_LOYALTY, MAX_FAN_LOYALTY, loyalty));
 }
 
-int32_t Record_Team_Division_Finish(int32_t team) {
+int32_t Get_Team_Division_Finish(int32_t team) {
     if (Is_Finished_Season_Settled())
         return Is_Franchise_Slot(team)
                    ? Get_Team_Yearly_Int(team, Get_Finished_Season_Index(), YEARLY_FINISH_CODE)
                    : 0;
-    const int32_t place = Get_Team_Division_Standing(team);
+    return Finish_Code(Get_Team_Playoff_Slot(team), Get_Team_Division_Standing(team));
+}
+
+int32_t Record_Team_Division_Finish(int32_t team) {
+    const int32_t place = Is_Finished_Season_Settled() ? -1 : Get_Team_Division_Standing(team);
     if (place >= 0 && Is_Franchise_Slot(team)) {
         // The division goes with the place: the season's tables and title
         // games are told by it once realignments or moves have come since.
         Set_Team_Yearly_Char(team, Get_Finished_Season_Index(), RECORD_CHAR_DIVISION_PLACE, place);
         Keep_Team_Season_Division(team, Get_Finished_Season_Index());
     }
-    return Finish_Code(Get_Team_Playoff_Slot(team), place);
+    return Get_Team_Division_Finish(team);
 }
 
 int32_t Get_Team_Season_Division_Place(int32_t team) {

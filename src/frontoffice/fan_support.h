@@ -15,6 +15,8 @@ void Update_Team_Fan_Support(int32_t team);
 // the index on) the standings are the coming season's: the code the
 // season's history holds is returned and nothing is stored.
 int32_t Record_Team_Division_Finish(int32_t team);
+// The same finish code, worked out without storing anything.
+int32_t Get_Team_Division_Finish(int32_t team);
 // The team's division place in that season: the standings' while the season
 // is open, its history's once settled; negative when it has none.
 int32_t Get_Team_Season_Division_Place(int32_t team);

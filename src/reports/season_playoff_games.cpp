@@ -7,6 +7,7 @@
 #include "database/playoff_bracket.h"
 #include "database/settings.h"
 #include "database/team_history.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "frontoffice/fan_support.h"
@@ -58,8 +59,8 @@ int32_t Past_Season_Games(int32_t seasons_back, int32_t* firsts) {
     const int32_t season = Season_Index_Back(seasons_back);
     if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return 0;
     int32_t early_exits = 0, second_round_winners = 0, conference_finals = 0, finals = 0;
-    const int32_t active = Count_Active_Teams();
-    for (int32_t team = 0; team < active; ++team) {
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Season_History_Team(team)) continue;
         const int32_t finish = Get_Team_Yearly_Int(team, season, YEARLY_FINISH_CODE);
         // A division winner's finish is given by its place alone: only a loss tells it played.
         if (finish < FINISH_CONFERENCE_FINALIST &&

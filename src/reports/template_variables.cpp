@@ -87,7 +87,9 @@ std::string Team_Yearly(int32_t team, int32_t seasons_back, int32_t field) {
 
 // A team's link and full name, the link closed.
 std::string Playoff_Team_Text(int32_t team) {
-    return Open_Link("./", "teams/", Get_Team_Page_Name(team)) + Team_Full_Name_Text(team) + "</a>";
+    // A franchise gone since has no team page: its name stands unlinked.
+    const std::string link = Open_Link("./", "teams/", Get_Team_Page_Name(team));
+    return link.empty() ? Team_Full_Name_Text(team) : link + Team_Full_Name_Text(team) + "</a>";
 }
 
 // A playoff side: team link, name, "</a> " and the score (or W, L).
@@ -158,17 +160,6 @@ std::string Playoff_Champion_Text(int32_t seasons_back) {
     return (titles == 1 ? "Champion: " : "Champions: ") + names;
 }
 
-// The finish code of the season, without leaving the division place it
-// stores for the current season behind: the export reads the league only.
-int32_t Current_Finish_Code(int32_t team) {
-    const int32_t season = Get_Finished_Season_Index();
-    const bool kept = Is_Franchise_Slot(team) && season >= 0 && season < NUMBER_OF_HISTORY_SEASONS;
-    const int32_t place = kept ? Get_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE) : 0;
-    const int32_t code = Record_Team_Division_Finish(team);
-    if (kept) Set_Team_Yearly_Char(team, season, RECORD_CHAR_DIVISION_PLACE, place);
-    return code;
-}
-
 // The current season's finish once its regular season is over; a season
 // before it, the finish it stored. During the draft weeks the current season
 // is the coming one, which has none yet, and the season one back is the one
@@ -179,7 +170,8 @@ std::string Playoff_Star(int32_t team, int32_t seasons_back) {
     if (seasons_back == 0) {
         if (Get_User_Preference(CURRENT_WEEK) < Regular_Weeks() || Get_Encyclopedia_Games_Season() != 0)
             return "";
-        code = Current_Finish_Code(team);
+        // The export reads the league only: nothing of the season is stored.
+        code = Get_Team_Division_Finish(team);
     } else {
         const int32_t season = Season_Index_Back(seasons_back);
         if (season < 0 || season >= NUMBER_OF_HISTORY_SEASONS) return "";

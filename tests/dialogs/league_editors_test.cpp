@@ -33,6 +33,7 @@
 #include "dialogs/stadium_value.h"
 #include "editor_dialogs_fixture.h"
 #include "frontoffice/finance_stats.h"
+#include "personnel/college_draft_flow.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_pool_players.h"
 #include "personnel/draft_state.h"
@@ -961,20 +962,66 @@ void Expect_Season_As_Played(const FINISHED_SEASON& season,
     EXPECT_EQ(shown, pages);
 }
 
-// After the roll-over: the erased team has left, the others' Team History
-// holds the season as it ended, and the new team plays the next season.
-void Expect_Rolled_Over_Without(FINISHED_SEASON season, const std::string& gone) {
-    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+// A summary's playoff lines by round and the two teams of each game, scores
+// or W and L left out (a season past tells its games by winner and loser).
+std::vector<std::string> Summary_Games(const std::vector<std::string>& lines) {
+    std::vector<std::string> games;
+    for (const std::string& line : lines) {
+        const size_t colon = line.find(": ");
+        const size_t comma = line.find(", ", colon);
+        if (colon == std::string::npos || comma == std::string::npos) {
+            games.push_back(line);
+            continue;
+        }
+        const auto team = [](const std::string& side) { return side.substr(0, side.rfind(' ')); };
+        std::string sides[2] = {team(line.substr(colon + 2, comma - colon - 2)),
+                                team(line.substr(comma + 2))};
+        std::sort(sides, sides + 2);
+        games.push_back(line.substr(0, colon) + ": " + sides[0] + " v " + sides[1]);
+    }
+    return games;
+}
+
+// After the roll-over: through the off-season, a save and a load, the ended
+// season's week pages and summary still name the teams that played it, the
+// erased one as well; the erased team has left the league, the others' Team
+// History holds the season as it ended, and the new team plays the next
+// season, whose summary of the ended one names its champion. Returns that
+// summary.
+std::vector<std::string>
+Expect_Rolled_Over_Without(FINISHED_SEASON season, const std::string& gone,
+                           const std::map<std::string, std::vector<std::string>>& pages,
+                           const std::vector<std::string>& playoffs) {
     Start_Off_Season();
-    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
-    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the next season has started";
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 100) << "the draft waits";
+    EXPECT_EQ(Save_Game("off_season.kor", nullptr), SAVE_OK);
+    Build_Test_League();
+    EXPECT_EQ(Load_Game("off_season.kor"), 1);
+    std::filesystem::remove("off_season.kor");
+    std::map<std::string, std::vector<std::string>> shown = Read_Season_Game_Pages();
+    for (const auto& [page, lines] : pages)
+        if (page.starts_with("week ")) {
+            EXPECT_EQ(shown[page], lines) << page << " in the off-season";
+        }
+    EXPECT_EQ(Summary_Games(Read_Season_Summary_Playoffs(1)), Summary_Games(playoffs))
+        << "the summary in the off-season";
+    const int32_t free = Take_Free_Franchise_Slot();
+    EXPECT_FALSE(Is_Departed_Franchise_Slot(free)) << "a team added now leaves the season's games alone";
     EXPECT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS);
     for (int32_t team = 0; team < Count_Active_Teams(); ++team)
         EXPECT_NE(Team_Name(team), gone) << "the erased team left at the roll-over";
     std::erase_if(season.Teams, [&](const TEAM_SEASON_END& end) { return end.Franchise == gone; });
     EXPECT_EQ(Check_Finished_Season_History(season), "");
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Finish_Off_Season();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the next season has started";
     const int32_t team = Find_Team_By_Location("[Empty");
     EXPECT_GT(Scheduled_Games(team), 0) << "the new team plays the next season";
+    const std::vector<std::string> summary = Read_Season_Summary_Playoffs(1);
+    EXPECT_EQ(summary.empty() ? "" : summary.back(), playoffs.back())
+        << "the champion once the next season is on";
+    return summary;
 }
 } // namespace
 
@@ -1003,7 +1050,7 @@ TEST_F(LeagueEditors, AFinishedSeasonStaysAsPlayedThroughAnErasedAndAnAddedTeam)
     EXPECT_EQ(Get_Universe_Stat(GAMES_PER_SEASON), 17);
     EXPECT_EQ(Count_Staying_Teams(), TEST_LEAGUE_TEAMS);
     Expect_Season_As_Played(season, pages, places);
-    Expect_Rolled_Over_Without(season, gone);
+    Expect_Rolled_Over_Without(season, gone, pages, Read_Season_Summary_Playoffs(0));
 }
 
 // The champion erased at its season's end: the season stays settled, its
@@ -1023,5 +1070,33 @@ TEST_F(LeagueEditors, AnErasedChampionKeepsTheFinishedSeasonSettled) {
     EXPECT_TRUE(Is_Played_Out_Season_Recorded()) << "the season stays settled";
     Expect_Season_As_Played(season, pages, places);
     EXPECT_EQ(Read_Season_Summary_Playoffs(0), playoffs);
-    Expect_Rolled_Over_Without(season, gone);
+    const std::vector<std::string> later = Expect_Rolled_Over_Without(season, gone, pages, playoffs);
+    ASSERT_GE(later.size(), 2u);
+    EXPECT_NE(later[later.size() - 2].find(gone), std::string::npos) << "the title game names its winner";
+}
+
+// A team erased after the champion still leaves at the roll-over when the
+// Start Year is changed afterwards, though that resets the season count.
+TEST_F(LeagueEditors, AnErasedTeamStaysErasedThroughANewStartYear) {
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    const int32_t erased = 3;
+    Set_User_Preference(VIEWED_TEAM, erased);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Script_Message_Answer("Erase Team", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_TRUE(Is_Team_Leaving_League(erased));
+    Script_Message_Answer("Start Year", ID_BOX_OK);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Type_Dialog_Text(dialog, START_YEAR_EDIT, "1994");
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    EXPECT_EQ(Get_Current_Season_Index(), 0);
+    EXPECT_TRUE(Is_Team_Leaving_League(erased));
+    EXPECT_EQ(Count_Staying_Teams(), TEST_LEAGUE_TEAMS - 1);
 }

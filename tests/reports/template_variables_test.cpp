@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -35,6 +36,8 @@
 #include "reports/player_stats_export.h"
 #include "reports/template_engine.h"
 #include "reports/template_variables.h"
+#include "season/season_calendar.h"
+#include "season/week_advance.h"
 #include "support/game_runner.h"
 #include "support/played_season.h"
 #include "support/season_build_folder.h"
@@ -679,6 +682,27 @@ TEST(PlayedSeasonPages, TeamPagesRankYardsAsTheStandingsDoFewestAllowedFirst) {
                   Place_Among(fumbles_lost_by_opponents, team, true))
             << "the most takeaways first";
     }
+}
+
+// A team's playoff star during the season's playoffs is worked out from the
+// standings and the bracket; the export writes nothing into the league, the
+// division each team played in (kept beside its place) as little as the place.
+TEST(PlayedSeasonPages, APlayoffStarDuringThePlayoffsLeavesTheLeagueAsItWas) {
+    Start_Played_Season(4);
+    Advance_Weeks(5);
+    Advance_Weeks(1);
+    ASSERT_GT(Get_User_Preference(CURRENT_WEEK), Universe.Season_Length);
+    ASSERT_FALSE(Is_Champion_Decided());
+    // As a league saved in the playoffs by a version that kept no division.
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        Set_Team_Yearly_Char(team, Get_User_Preference(CURRENT_SEASON_INDEX), RECORD_CHAR_SEASON_DIVISION, 0);
+    std::vector<unsigned char> before(sizeof Universe);
+    std::memcpy(before.data(), &Universe, sizeof Universe);
+    int32_t stars = 0;
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        stars += Value("<gdk:var PlayoffStar[TEAM=" + std::to_string(team) + "][SEASON=0]>") == "*";
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(std::memcmp(before.data(), &Universe, sizeof Universe), 0);
 }
 
 // Every average cell of the players' pages (yards an attempt, a rush, a
