@@ -18,6 +18,7 @@
 #include "engine/game_screen_hooks.h"
 #include "personnel/fantasy_draft.h"
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "season/season_calendar.h"
@@ -296,7 +297,14 @@ intptr_t Main_Window_Proc(WINDOW_HANDLE window, uint32_t code, uintptr_t wparam,
     case MSG_MAIN_WINDOW_USER_STAMP:
         Set_Owner_Hall_Of_Fame_Value(STAMP_SLOT, static_cast<int32_t>(std::time(nullptr) / 64));
         return 0;
+    case MSG_MAIN_WINDOW_CONTINUE_WEEK:
+        if (Get_User_Preference(GAME_SAVED_MIDWAY) != 0) Advance_Weeks(1);
+        return 0;
     case MSG_COMMAND:
+        // A command that comes while the window takes no input (a menu's
+        // choice still queued when a modal dialog came over it, or the work
+        // of an ended dialog under way) is dropped, as a disabled window's.
+        if (!Is_Window_Taking_Input(window)) return 0;
         if (Do_Main_Window_Command(window, Command_Id(wparam))) return 0;
         return Default_Window_Procedure(window, code, wparam, lparam);
     default:

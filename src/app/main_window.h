@@ -14,9 +14,12 @@ extern int32_t Sizing_In_Progress;
 // The class's name and the product name.
 constexpr const char* MAIN_WINDOW_CLASS = "Football Korva";
 // The frame's own messages: the fantasy draft continues its picks with the
-// first; the second stamps the owner Hall of Fame file.
+// first; the second stamps the owner Hall of Fame file; with the third a
+// game saved while it was watched goes on once the Resume dialog that loaded
+// it has gone, so it waits for the user's calls with nothing modal over it.
 constexpr uint32_t MSG_MAIN_WINDOW_USER = 0x1000;
 constexpr uint32_t MSG_MAIN_WINDOW_USER_STAMP = MSG_MAIN_WINDOW_USER + 8;
+constexpr uint32_t MSG_MAIN_WINDOW_CONTINUE_WEEK = MSG_MAIN_WINDOW_USER + 9;
 
 // The smallest client area the views are designed for.
 constexpr int32_t MINIMUM_CLIENT_WIDTH = 1024;

@@ -30,6 +30,7 @@
 #include "platform/file_search.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
+#include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "season/week_advance.h"
 #include "views/current_view.h"
@@ -108,8 +109,9 @@ void Show_Loaded_Game() {
         Create_Status_Bar();
     }
     if (Get_User_Preference(GAME_SAVED_MIDWAY) != 0) {
+        // The interrupted week goes on once this dialog's loop has returned.
         Universe.Header.Advance_In_Progress = 0;
-        Advance_Weeks(1);
+        Post_Window_Message(Main_Window, MSG_MAIN_WINDOW_CONTINUE_WEEK, 0, 0);
     } else {
         Refresh_Main_Window_And_Ticker();
     }

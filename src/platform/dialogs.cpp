@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <map>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -28,9 +27,6 @@ struct DIALOG_STATE {
     // answers more than "handled".
     bool Has_Message_Result;
     intptr_t Message_Result;
-    // The windows the modal loop disabled under the dialog, given back when
-    // it ends: work its procedure goes on with after ending takes input there.
-    std::vector<WINDOW_HANDLE> Disabled_Owners;
 };
 
 const char* const DIALOG_CLASS = "#dialog";
@@ -151,7 +147,7 @@ WINDOW_HANDLE Build_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE& dialog_te
     const RECT_AREA rect = {0, 0, Dialog_Units_To_Pixels_X(dialog_template.Width) + frame.Left + frame.Right,
                             Dialog_Units_To_Pixels_Y(dialog_template.Height) + frame.Top + frame.Bottom};
     const DIALOG_STATE state = {
-        procedure, &dialog_template, modal, false, dialog_template.Closed_Result, false, 0, {}};
+        procedure, &dialog_template, modal, false, dialog_template.Closed_Result, false, 0};
     state_being_created = &state;
     const WINDOW_HANDLE dialog =
         Create_Window(DIALOG_CLASS, dialog_template.Caption != nullptr ? dialog_template.Caption : "",
@@ -279,10 +275,12 @@ void Run_Scripted_Modal_Loop(WINDOW_HANDLE dialog) {
 // The owner a modal dialog gets: the top-level window of the one asked for,
 // or the innermost modal dialog when that one keeps input from it. Owned by
 // a window under the innermost dialog, the new one could be covered by that
-// dialog and wait there unseen while the dialog took the clicks.
+// dialog and wait there unseen while the dialog took the clicks. (A window
+// an ended dialog holds, with no dialog open over it, keeps the new one.)
 WINDOW_HANDLE Choose_Modal_Owner(WINDOW_HANDLE owner) {
     if (owner != NO_WINDOW) owner = Get_Top_Level_Window(owner);
-    return Is_Window_Under_Modal_Dialog(owner) ? Get_Innermost_Modal_Dialog() : owner;
+    const WINDOW_HANDLE innermost = Get_Innermost_Modal_Dialog();
+    return innermost != NO_WINDOW && Is_Window_Under_Modal_Dialog(owner) ? innermost : owner;
 }
 
 // Disables the owner and the windows that own it; returns those it disabled.
@@ -294,15 +292,13 @@ std::vector<WINDOW_HANDLE> Disable_Owner_Chain(WINDOW_HANDLE owner) {
     return disabled;
 }
 
-// A modal dialog that has ended keeps nothing from the user while its
-// procedure goes on (a resumed week played, the next dialog of a chain): the
-// windows its loop disabled take input again. (The dialog itself takes none:
-// see Is_Window_Taking_Input.)
-void Release_Ended_Dialog(DIALOG_STATE* state) {
-    const std::vector<WINDOW_HANDLE> disabled = std::move(state->Disabled_Owners);
-    state->Disabled_Owners.clear();
-    for (auto it = disabled.rbegin(); it != disabled.rend(); ++it)
-        if (Is_Window(*it)) Enable_Window(*it, true);
+// Whether `top` is the window that owns the dialog, or one that owns that
+// window in turn.
+bool Is_In_Owner_Chain(WINDOW_HANDLE dialog, WINDOW_HANDLE top) {
+    for (WINDOW_HANDLE owner = Get_Top_Level_Window(Get_Window_Owner(dialog)); owner != NO_WINDOW;
+         owner = Get_Top_Level_Window(Get_Window_Owner(owner)))
+        if (owner == top) return true;
+    return false;
 }
 
 void Run_Interactive_Modal_Loop(WINDOW_HANDLE dialog) {
@@ -345,8 +341,6 @@ intptr_t Run_Modal_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE& dialog_tem
     if (dialog == NO_WINDOW) return dialog_template.Closed_Result;
     modal_stack.push_back(dialog);
     const std::vector<WINDOW_HANDLE> disabled = Disable_Owner_Chain(owner);
-    if (DIALOG_STATE* state = Find_State(dialog); state != nullptr && !state->Ended)
-        state->Disabled_Owners = disabled;
     if (!Is_Modal_Ended(reinterpret_cast<void*>(static_cast<uintptr_t>(dialog)))) {
         Show_Window(dialog, true);
         if (Get_Top_Level_Window(Get_Focus()) != dialog) Set_Focus(dialog);
@@ -385,10 +379,8 @@ bool End_Dialog(WINDOW_HANDLE dialog, intptr_t result) {
         Report_Platform_Error("End_Dialog(%u): no such dialog", dialog);
         return false;
     }
-    const bool first_end = !state->Ended;
     state->Ended = true;
     state->Result = result;
-    if (state->Modal && first_end) Release_Ended_Dialog(state);
     return true;
 }
 
@@ -417,12 +409,18 @@ WINDOW_HANDLE Get_Innermost_Modal_Dialog() {
 }
 
 bool Is_Window_Under_Modal_Dialog(WINDOW_HANDLE window) {
+    const WINDOW_HANDLE top = Get_Top_Level_Window(window);
+    // A modal dialog that has ended holds the windows under it until its loop
+    // returns: the work its procedure goes on with (a league built, a game
+    // saved) must not be met by a command of theirs. Its own progress window,
+    // owned by none of them, stays usable.
+    for (WINDOW_HANDLE dialog : modal_stack)
+        if (Is_Dialog_Ended(dialog) && Is_In_Owner_Chain(dialog, top)) return true;
     const WINDOW_HANDLE innermost = Get_Innermost_Modal_Dialog();
     if (innermost == NO_WINDOW) return false;
     // Up the owners (a drop-down may be owned by a control of the dialog).
-    for (WINDOW_HANDLE top = Get_Top_Level_Window(window); top != NO_WINDOW;
-         top = Get_Top_Level_Window(Get_Window_Owner(top)))
-        if (top == innermost) return false;
+    for (WINDOW_HANDLE owner = top; owner != NO_WINDOW; owner = Get_Top_Level_Window(Get_Window_Owner(owner)))
+        if (owner == innermost) return false;
     return true;
 }
 

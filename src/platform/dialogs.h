@@ -103,7 +103,8 @@ WINDOW_HANDLE Create_Modeless_Dialog(WINDOW_HANDLE owner, const DIALOG_TEMPLATE&
 bool End_Dialog(WINDOW_HANDLE dialog, intptr_t result);
 bool Is_Dialog(WINDOW_HANDLE window);
 // Whether a modal dialog has ended (its loop has yet to return). It takes no
-// input from then on.
+// input from then on, and the windows under it take none until its loop has
+// returned.
 bool Is_Dialog_Ended(WINDOW_HANDLE dialog);
 // The id of the template a dialog was built from (0 for no dialog).
 int32_t Get_Dialog_Template_Id(WINDOW_HANDLE dialog);
@@ -112,7 +113,9 @@ std::vector<WINDOW_HANDLE> Get_Open_Modal_Dialogs();
 // The innermost modal dialog still open and not ended, NO_WINDOW when none is.
 WINDOW_HANDLE Get_Innermost_Modal_Dialog();
 // Whether an open modal dialog keeps input from `window`: the window lies
-// neither in the innermost modal dialog nor in a window that dialog owns.
+// neither in the innermost modal dialog nor in a window that dialog owns, or
+// it owns a modal dialog that has ended while its procedure still works (or
+// owns that dialog's owner, and so on up).
 bool Is_Window_Under_Modal_Dialog(WINDOW_HANDLE window);
 
 WINDOW_HANDLE Get_Dialog_Item(WINDOW_HANDLE dialog, int32_t id);

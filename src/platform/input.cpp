@@ -170,11 +170,12 @@ WINDOW_HANDLE Resolve_Keyboard_Target() {
     // A drop-down menu takes the keys while it is open.
     if (target == NO_WINDOW || !Is_Popup(target)) target = Get_Focus();
     // The focus left in a modal dialog that has ended (its procedure still
-    // at work) gives the keys to the window the user now sees taking input.
+    // at work) gives the keys to the window the user now sees taking input:
+    // the procedure's own progress window, or nothing.
     if (target != NO_WINDOW && Is_Dialog_Ended(Get_Top_Level_Window(target))) target = NO_WINDOW;
     if (target == NO_WINDOW) target = Topmost_Enabled_Window();
     // Keys aimed under a modal dialog go to that dialog: Escape and Enter
-    // answer it wherever the focus was left.
+    // answer it wherever the focus was left. Under an ended one they are lost.
     if (target != NO_WINDOW && Is_Window_Under_Modal_Dialog(target)) target = Get_Innermost_Modal_Dialog();
     if (target == NO_WINDOW || !Is_Window_Enabled(Get_Top_Level_Window(target))) return NO_WINDOW;
     return target;

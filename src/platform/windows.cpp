@@ -7,6 +7,7 @@
 
 #include "platform/error_reporter.h"
 #include "platform/font_holds.h"
+#include "platform/input.h"
 #include "platform/label_drawing.h"
 #include "platform/menus.h"
 #include "platform/pixel_blits.h"
@@ -387,7 +388,8 @@ intptr_t Default_Window_Procedure(WINDOW_HANDLE window, uint32_t code, uintptr_t
         return 0;
     }
     case MSG_MENU_BAR_CLICK:
-        if (Is_Window_Enabled(window)) Track_Menu_Bar(window, static_cast<int32_t>(wparam));
+        // A click taken before a modal dialog came over the window opens nothing.
+        if (Is_Window_Taking_Input(window)) Track_Menu_Bar(window, static_cast<int32_t>(wparam));
         return 0;
     case MSG_HIT_TEST:
         return HIT_CLIENT;

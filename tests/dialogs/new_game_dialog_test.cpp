@@ -14,10 +14,12 @@
 #include "app/news_ticker.h"
 #include "app/status_bars.h"
 #include "database/game_names.h"
+#include "database/game_queries.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/roster_slots.h"
 #include "database/saved_game.h"
+#include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
 #include "database/team_record.h"
@@ -29,12 +31,14 @@
 #include "personnel/fantasy_draft.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/scripted_answers.h"
 #include "platform/window_messages.h"
 #include "platform/windows.h"
+#include "support/debug_log.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
 #include "support/test_league.h"
@@ -430,4 +434,51 @@ TEST_F(NewGameDialog, NewGameAsksFirstOnceAWeekZeroLeagueWasDrafted) {
     Script_Dialog_Step(count_and_play);
     Send_Window_Message(Main_Window, MSG_COMMAND, ID_NEW_GAME, 0);
     EXPECT_EQ(opened, 1) << "No goes on to the dialog";
+}
+
+namespace {
+// The season file as the test found it, written back when the test ends.
+struct KEPT_FILE {
+    std::string Name;
+    std::vector<char> Bytes = Read_File(Name);
+    ~KEPT_FILE() { std::ofstream(Name, std::ios::binary).write(Bytes.data(), std::streamsize(Bytes.size())); }
+};
+} // namespace
+
+// Ctrl+1 and Ctrl+N, pressed right after Play, come while New Game builds the
+// league and lets messages through: they start nothing. The league starts
+// once, at week 0, with none of the first week's games played (the season
+// file holds them here) and no second New Game dialog.
+TEST_F(NewGameDialog, KeysPressedWhileTheLeagueIsBuiltStartNothing) {
+    const KEPT_FILE kept{"databases/universe-2022.dat"};
+    ASSERT_NE(Load_Game(kept.Name.c_str()), 0);
+    Universe.Season_Length = 17;
+    for (int32_t i = 0; i < 5; ++i)
+        Universe.Post_Season_Days[i] = 18 + i;
+    for (int32_t team = 0; team + 1 < TEST_LEAGUE_TEAMS; team += 2)
+        Schedule_Game(team, team + 1, 0, 6, 1300);
+    ASSERT_EQ(Save_Game(kept.Name.c_str(), nullptr), SAVE_OK);
+    Clear_Universe();
+    for (const uint32_t key : {'1', 'N'}) {
+        Clear_Debug_Log();
+        Clear_Shown_Messages();
+        // Asked whether to save the league being built, the user would say no.
+        Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+        Script_Dialog_Step([key](WINDOW_HANDLE dialog) {
+            Choose_Dialog_Line(dialog, NEW_GAME_TEAM_COMBO, 9);
+            Route_Key_Event(MSG_KEY_DOWN, key, KEY_MODIFIER_CONTROL);
+            Route_Key_Event(MSG_KEY_UP, key, KEY_MODIFIER_CONTROL);
+            Click_Dialog_Button(dialog, NEW_GAME_PLAY_BUTTON);
+        });
+        const int32_t before = Count_Dialogs_Opened();
+        ASSERT_EQ(Do_Dialog(Main_Window, NEW_GAME_DIALOG, 0), 1);
+        const char name[] = {'C', 't', 'r', 'l', '+', static_cast<char>(key), 0};
+        EXPECT_EQ(Count_Dialogs_Opened() - before, 1) << name << ": no dialog inside the build";
+        EXPECT_FALSE(Was_Message_Shown("Game Not Saved")) << name;
+        EXPECT_EQ(Count_Debug_Lines("Start_Game(TRUE)"), 1) << name << ": the game started once";
+        EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << name;
+        EXPECT_EQ(Count_Completed_Games(), 0) << name << ": no week played inside the build";
+        EXPECT_FALSE(Is_Quit_Requested()) << name;
+        EXPECT_TRUE(Is_Window_Taking_Input(Main_Window)) << name << ": the main window is the user's again";
+    }
 }

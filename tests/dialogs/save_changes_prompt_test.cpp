@@ -286,6 +286,7 @@ struct MID_GAME_USER {
     // first waited for a call.
     int32_t Saved[2] = {-1, -1};
     int32_t Resumed[2] = {-2, -2};
+    bool Resumed_Under_A_Dialog = true;
 };
 
 // Ctrl+G, and OK to the question whether the computer plays the rest.
@@ -325,12 +326,19 @@ void Play_Mid_Game_Turn(void* context) {
     } else if (user->Phase == USER_RESUMED) {
         user->Resumed[0] = game->Play_Log_Count;
         user->Resumed[1] = game->Clock;
+        user->Resumed_Under_A_Dialog = !Get_Open_Modal_Dialogs().empty();
         Press_Key('2');
         user->Phase = USER_CALLED;
     } else if (user->Phase == USER_SAVED ||
                (user->Phase == USER_CALLED && game->Play_Log_Count > user->Resumed[0])) {
         Choose_Finish_Game(user);
     }
+}
+
+bool Is_Resumed_Week_Over(void* context) {
+    const MID_GAME_USER* user = static_cast<const MID_GAME_USER*>(context);
+    return (user->Phase == USER_DONE && Universe.Header.Advance_In_Progress == 0) ||
+           user->Turns > MOST_MID_GAME_TURNS;
 }
 
 class MidGameSave : public GameDayTest {
@@ -361,12 +369,15 @@ TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
         ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, MID_GAME_SAVE));
         Click_Dialog_Button(dialog, ID_OK);
     });
+    // Game > Resume Game; the program's loop goes on until the week has ended.
     Start_Game_Day_User(Play_Mid_Game_Turn, &user);
-    ASSERT_TRUE(Do_Main_Window_Command(Main_Window, ID_RESUME_GAME));
+    Post_Window_Message(Main_Window, MSG_COMMAND, ID_RESUME_GAME, 0);
+    Run_Message_Loop_Until(Is_Resumed_Week_Over, &user);
     Stop_Game_Day_User();
     EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
     EXPECT_EQ(user.Resumed[0], user.Saved[0]) << "the game comes back at the snap it was saved at";
     EXPECT_EQ(user.Resumed[1], user.Saved[1]);
+    EXPECT_FALSE(user.Resumed_Under_A_Dialog) << "the Resume dialog had gone when the game asked for a call";
     EXPECT_EQ(user.Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
     EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
     EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);

@@ -244,15 +244,17 @@ TEST_F(ModalDialogs, AModalThreeDeepKeepsItsWholeOwnerChainFromInput) {
 }
 
 namespace {
-// A dialog whose OK ends it and then waits, inside its own handler, for the
-// user to press a key and click in the window under it (as a resumed game
-// waits for his calls); the dialog stays shown meanwhile. What the handler
-// saw as it went on:
+// A dialog whose OK ends it and then works on inside its own handler, as New
+// Game builds its league: a progress window of its own shows meanwhile, and
+// the user presses a key and clicks the ended dialog, the window under it
+// (which the handler has enabled again, as Resume Game does before it loads)
+// and the progress window. Then the handler asks a question over the window
+// under it. What the handler saw as it went on:
 WINDOW_HANDLE innermost_meanwhile = NO_WINDOW;
-bool main_enabled_meanwhile = false;
+WINDOW_HANDLE question_owner = NO_WINDOW;
 
-bool Main_Window_Answered(void*) {
-    return key_presses[seen.Main] > 0 && presses[seen.Main] > 0;
+bool Progress_Window_Pressed(void*) {
+    return presses[seen.Other] > 0;
 }
 
 intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wparam, intptr_t) {
@@ -262,11 +264,21 @@ intptr_t Working_After_Ending(WINDOW_HANDLE dialog, uint32_t code, uintptr_t wpa
     if (Command_Id(wparam) != ID_OK || commands[dialog].size() > 1) return 1;
     End_Dialog(dialog, 11);
     innermost_meanwhile = Get_Innermost_Modal_Dialog();
-    main_enabled_meanwhile = Is_Window_Enabled(seen.Main);
+    seen.Other = Create_Window("#plain", "", WINDOW_VISIBLE, {300, 300, 340, 340}, seen.Main, 0, 0);
+    Enable_Window(seen.Main, true);
     Script_Key_Press('K', 0);
     Click_On(Get_Dialog_Item(dialog, ID_OK));
     Script_Mouse_Click(5, 5);
-    Run_Message_Loop_Until(Main_Window_Answered, nullptr);
+    Click_On(seen.Other);
+    Run_Message_Loop_Until(Progress_Window_Pressed, nullptr);
+    Script_Action(
+        [](void*) {
+            question_owner = Get_Window_Owner(Get_Innermost_Modal_Dialog());
+            Click_On(Get_Dialog_Item(Get_Innermost_Modal_Dialog(), ID_OK));
+        },
+        nullptr);
+    seen.Inner_Result = Run_Modal_Dialog(seen.Main, INNER_TEMPLATE, Recording_Dialog, 0);
+    Destroy_Window(seen.Other);
     return 1;
 }
 } // namespace
@@ -276,17 +288,22 @@ TEST_F(ModalDialogs, AnEndedDialogTakesNoInputWhileItsProcedureWorksOn) {
     seen.Main = Create_Window("#plain", "Main", WINDOW_VISIBLE, {0, 0, 640, 480}, NO_WINDOW, 0, 0);
     Script_Action(
         [](void*) {
-            seen.Inner = Get_Innermost_Modal_Dialog();
-            Click_On(Get_Dialog_Item(seen.Inner, ID_OK));
+            seen.Outer = Get_Innermost_Modal_Dialog();
+            Click_On(Get_Dialog_Item(seen.Outer, ID_OK));
         },
         nullptr);
     EXPECT_EQ(Run_Modal_Dialog(seen.Main, INNER_TEMPLATE, Working_After_Ending, 0), 11);
-    EXPECT_FALSE(Is_Quit_Requested()) << "the wait under the ended dialog got its input";
-    EXPECT_EQ(innermost_meanwhile, NO_WINDOW) << "an ended dialog keeps nothing from the user";
-    EXPECT_TRUE(main_enabled_meanwhile) << "the window under it was given back at once";
-    EXPECT_EQ(key_presses[seen.Main], 1) << "the key left in the ended dialog's focus reached the window";
-    EXPECT_EQ(presses[seen.Main], 1);
-    EXPECT_EQ(commands[seen.Inner], std::vector<int32_t>{ID_OK}) << "the ended dialog took no second click";
+    EXPECT_FALSE(Is_Quit_Requested()) << "the progress window took its click";
+    EXPECT_EQ(innermost_meanwhile, NO_WINDOW) << "an ended dialog is no longer the one answering";
+    EXPECT_EQ(key_presses[seen.Main], 0) << "the key left in the ended dialog's focus is no command";
+    EXPECT_EQ(presses[seen.Main], 0) << "the window under the ended dialog took no click";
+    EXPECT_EQ(commands[seen.Outer], std::vector<int32_t>{ID_OK}) << "the ended dialog took no second click";
+    EXPECT_EQ(key_presses[seen.Other], 1) << "its own progress window took the key";
+    EXPECT_EQ(presses[seen.Other], 1) << "and the click";
+    EXPECT_EQ(question_owner, seen.Main) << "a question asked meanwhile lies over the window asked for";
+    EXPECT_EQ(seen.Inner_Result, 11);
+    EXPECT_TRUE(Is_Window_Enabled(seen.Main));
+    EXPECT_TRUE(Is_Window_Taking_Input(seen.Main)) << "given back once the loop has returned";
     EXPECT_TRUE(Get_Open_Modal_Dialogs().empty());
     EXPECT_TRUE(reports.empty());
 }
