@@ -49,3 +49,7 @@ bool Close_Main_Window(WINDOW_HANDLE window);
 // Routes a menu or accelerator command; false for an id the window leaves
 // to the default procedure.
 bool Do_Main_Window_Command(WINDOW_HANDLE window, int32_t command);
+// A New Game or Resume Game chosen while an advance ran (a watched game) is
+// carried out once nothing runs below: called when a command has returned
+// and by the main message loop.
+void Run_Command_Waiting_For_Advance(WINDOW_HANDLE window);

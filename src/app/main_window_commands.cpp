@@ -81,47 +81,58 @@ GAME_RECORD* Watched_Game() {
     return Is_Current_Game_Play_By_Play() != 0 ? Current_Game : nullptr;
 }
 
-void Do_Resume_Game(WINDOW_HANDLE window) {
-    if (Is_Simulating_Unwatched()) {
-        Stop_Day_With_Message("Resume Game", "Can't load a file while simulating games.");
-        return;
-    }
-    if (Check_Save_Changes(window) == 0) return;
-    Stop_Simulation();
-    if (Do_Dialog(window, RESUME_GAME_DIALOG, 0) != 1) Do_Splash_Screen();
-}
-
-// Set while a New Game waits for the advance running below it to unwind.
-bool new_game_after_advance = false;
+// The command (New Game or Resume Game) waiting for the advance running
+// below it to unwind; 0 when none is.
+int32_t command_after_advance = 0;
 
 bool Is_Advance_Below() {
     return Get_User_Preference(SIMULATION_RUNNING) != 0 || Universe.Header.Advance_In_Progress != 0;
 }
 
-void Do_New_Game(WINDOW_HANDLE window) {
-    if (!new_game_after_advance && Is_Simulating_Unwatched()) {
-        Stop_Day_With_Message("New Game", "Can't start a new game while simulating games.");
-        return;
-    }
-    if (!new_game_after_advance) {
-        // A league in the first week of its first season is left without
-        // asking only while it holds nothing the user did since New Game
-        // started it or it was saved or loaded: a fantasy draft made there,
-        // or any other change, is asked about as Exit asks.
-        const bool untouched = Get_User_Preference(CURRENT_WEEK) == 0 &&
-                               Get_User_Preference(CURRENT_SEASON_INDEX) == 0 &&
-                               Is_Game_Unchanged_Since_Start_Or_Save();
-        if (!untouched && Check_Save_Changes(window) == 0) return;
+// What New Game and Resume Game ask before they replace the league: refused
+// while games are simulated unwatched, and the unsaved changes asked about
+// when `ask` holds (both once, before any wait). With an advance below (a
+// watched game's loop, which would play on in the league put in its place)
+// the advance ends first and the command waits for it to unwind: it runs
+// again once the command that started the advance has returned. True when
+// the command goes on now.
+bool Is_Ready_To_Replace_League(WINDOW_HANDLE window, int32_t command, bool ask, const char* caption,
+                                const char* refusal) {
+    if (command_after_advance != command) {
+        if (Is_Simulating_Unwatched()) {
+            Stop_Day_With_Message(caption, refusal);
+            return false;
+        }
+        if (ask && Check_Save_Changes(window) == 0) return false;
     }
     if (Is_Advance_Below()) {
-        // A watched game's loop runs below this command: a league replaced
-        // now would be played on by it. Its loop ends first, and the dialog
-        // opens once the command that started the advance has returned.
-        new_game_after_advance = true;
+        command_after_advance = command;
         End_Advance_At_Once();
-        return;
+        return false;
     }
-    new_game_after_advance = false;
+    command_after_advance = 0;
+    return true;
+}
+
+void Do_Resume_Game(WINDOW_HANDLE window) {
+    if (!Is_Ready_To_Replace_League(window, ID_RESUME_GAME, true, "Resume Game",
+                                    "Can't load a file while simulating games."))
+        return;
+    Stop_Simulation();
+    if (Do_Dialog(window, RESUME_GAME_DIALOG, 0) != 1) Do_Splash_Screen();
+}
+
+void Do_New_Game(WINDOW_HANDLE window) {
+    // A league in the first week of its first season is left without asking
+    // only while it holds nothing the user did since New Game started it or
+    // it was saved or loaded: a fantasy draft made there, or any other
+    // change, is asked about as Exit asks.
+    const bool untouched = Get_User_Preference(CURRENT_WEEK) == 0 &&
+                           Get_User_Preference(CURRENT_SEASON_INDEX) == 0 &&
+                           Is_Game_Unchanged_Since_Start_Or_Save();
+    if (!Is_Ready_To_Replace_League(window, ID_NEW_GAME, !untouched, "New Game",
+                                    "Can't start a new game while simulating games."))
+        return;
     if (Do_Dialog(window, NEW_GAME_DIALOG, 0) == ID_CANCEL) Do_Splash_Screen();
 }
 
@@ -295,8 +306,13 @@ bool Dispatch_Main_Window_Command(WINDOW_HANDLE window, int32_t command);
 
 bool Do_Main_Window_Command(WINDOW_HANDLE window, int32_t command) {
     const bool handled = Dispatch_Main_Window_Command(window, command);
-    if (new_game_after_advance && !Is_Advance_Below()) Do_New_Game(window);
+    Run_Command_Waiting_For_Advance(window);
     return handled;
+}
+
+void Run_Command_Waiting_For_Advance(WINDOW_HANDLE window) {
+    if (command_after_advance != 0 && !Is_Advance_Below())
+        Dispatch_Main_Window_Command(window, command_after_advance);
 }
 
 bool Dispatch_Main_Window_Command(WINDOW_HANDLE window, int32_t command) {

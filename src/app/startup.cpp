@@ -162,6 +162,8 @@ int Run_Main_Message_Loop() {
         // 0: the quit message; -1: nothing can ever arrive (no display left).
         if (Get_Window_Message(&message) <= 0) break;
         Translate_And_Dispatch_Message(message);
+        // Whatever started an advance (a command, a click on the timeline) has returned.
+        if (Is_Window(Main_Window)) Run_Command_Waiting_For_Advance(Main_Window);
     }
     return Get_Quit_Exit_Code();
 }

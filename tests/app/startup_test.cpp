@@ -21,11 +21,13 @@
 #include "app/welcome_dialog.h"
 #include "database/game_queries.h"
 #include "database/league_structure.h"
+#include "database/random_numbers.h"
 #include "database/saved_game.h"
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "dialogs/saved_game_dialogs.h"
 #include "engine/game_driver.h"
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -38,7 +40,9 @@
 #include "support/debug_log.h"
 #include "support/dialog_steps.h"
 #include "support/frame_fixture.h"
+#include "support/test_league.h"
 #include "views/owner_hall_of_fame_file.h"
+#include "views/standings_texts.h"
 
 namespace {
 const char* const ARGUMENTS[] = {"football_korva", "IS_NOT_RANDOM"};
@@ -479,6 +483,100 @@ TEST_F(StartUp, NewGameDuringAWatchedGameEndsItsLoopBeforeTheDialogOpens) {
     }
     EXPECT_EQ(Get_User_Preference(SIMULATION_RUNNING), 0);
     EXPECT_EQ(Universe.Header.Advance_In_Progress, 0);
+}
+
+namespace {
+constexpr const char* BETWEEN_WEEKS_SAVE = "Between Weeks";
+
+// The week and every team's record and points, as the standings give them.
+std::vector<std::string> Standings_Seen() {
+    std::vector<std::string> lines{"week " + std::to_string(Get_User_Preference(CURRENT_WEEK))};
+    for (int32_t team = 0; team < TEST_LEAGUE_TEAMS; ++team) {
+        char scored[64] = "", allowed[64] = "";
+        Get_Team_Stat_Text(team, TEAM_STAT_TEXT_POINTS_SCORED, scored);
+        Get_Team_Stat_Text(team, TEAM_STAT_TEXT_POINTS_ALLOWED, allowed);
+        lines.push_back(
+            std::to_string(team) + ": " + std::to_string(Get_Team_Record_Char(team, RECORD_CHAR_WINS)) + "-" +
+            std::to_string(Get_Team_Record_Char(team, RECORD_CHAR_LOSSES)) + "-" +
+            std::to_string(Get_Team_Record_Char(team, RECORD_CHAR_TIES)) + " " + scored + "/" + allowed);
+    }
+    return lines;
+}
+
+std::vector<std::string> standings_after_week;
+bool resume_chosen_during_advance = false;
+int32_t turns_before_resume_dialog = 0;
+
+// Once the Resume dialog is open: the between-weeks save resumed, then its
+// week played from the same draws whatever ran before, and the standings kept.
+void Resume_Between_Weeks_And_Play_A_Week(void*) {
+    const WINDOW_HANDLE dialog = Get_Innermost_Dialog();
+    if (Get_Dialog_Template_Id(dialog) != RESUME_GAME_DIALOG) {
+        // Time passes for the week under way to unwind.
+        if (++turns_before_resume_dialog > 100000) return;
+        Script_Pause(1);
+        Script_Action(Resume_Between_Weeks_And_Play_A_Week, nullptr);
+        return;
+    }
+    ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, BETWEEN_WEEKS_SAVE));
+    Click_Dialog_Button(dialog, ID_OK);
+    Script_Action([](void*) { Seed_Random_Numbers(4321); }, nullptr);
+    Script_Key_Press('1', KEY_MODIFIER_CONTROL);
+    Script_Action([](void*) { standings_after_week = Standings_Seen(); }, nullptr);
+    Script_Close_Request();
+}
+
+// Game > Resume Game while the watched game waits for the user's call.
+void Choose_Resume_Game(void*) {
+    resume_chosen_during_advance = Universe.Header.Advance_In_Progress != 0;
+    Post_Window_Message(Main_Window, MSG_COMMAND, ID_RESUME_GAME, 0);
+    Script_Action(Resume_Between_Weeks_And_Play_A_Week, nullptr);
+}
+} // namespace
+
+// A save resumed by Game > Resume Game during a watched game is the league
+// the file holds: once the week under way has unwound, the loaded league
+// plays its week as the same save resumed from the welcome dialog does.
+TEST_F(StartUp, ResumeGameDuringAWatchedGameLoadsTheSaveAsTheFileHoldsIt) {
+    Prepare_League_With_Week_Games(2);
+    Set_User_Preference(SIMULATE_ALL_GAMES, 1);
+    Set_Game_Checksum(Compute_Game_Checksum());
+    ASSERT_EQ(Save_Game((std::string(BETWEEN_WEEKS_SAVE) + ".kor").c_str(), nullptr), SAVE_OK);
+    // The league in play: team 0 is the user's and its game is watched.
+    Set_Team_Stat(0, 2, 1);
+    Set_Game_PBP_Flag(0, 0, 1);
+    Save_League_As_Database();
+    Clear_Universe();
+
+    Script_Dialog_Answer(WELCOME_DIALOG, WELCOME_RESUME_GAME);
+    Script_Action(Resume_Between_Weeks_And_Play_A_Week, nullptr);
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    EXPECT_EQ(Run_Program(), 0);
+    const std::vector<std::string> from_welcome = standings_after_week;
+    ASSERT_EQ(from_welcome.size(), TEST_LEAGUE_TEAMS + 1u);
+    EXPECT_EQ(from_welcome[0], "week 1");
+
+    // The first run's quit is spent; the second starts afresh.
+    Reset_Message_Queue();
+    standings_after_week.clear();
+    turns_before_resume_dialog = 0;
+    Clear_Debug_Log();
+    Script_Dialog_Answer(WELCOME_DIALOG, WELCOME_RESUME_GAME);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, "Test League"));
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    Script_Key_Press('1', KEY_MODIFIER_CONTROL);
+    Script_Action(Choose_Resume_Game, nullptr);
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    EXPECT_EQ(Run_Program(), 0);
+    Clear_Dialog_Steps();
+    std::filesystem::remove(std::string(BETWEEN_WEEKS_SAVE) + ".kor");
+
+    EXPECT_EQ(Count_Error_Lines(), 0) << Read_Debug_Log_Text();
+    EXPECT_TRUE(resume_chosen_during_advance) << "chosen while the watched game's week was under way";
+    EXPECT_EQ(standings_after_week, from_welcome) << "the loaded league went on as the file holds it";
 }
 
 TEST_F(StartUp, FirstPaintShowsTheStartUpPictureBeforeAnyLeagueIsLoaded) {
