@@ -24,6 +24,9 @@ constexpr size_t Short_Setting(int32_t n) {
 // The mark of the Find Players dialog's first depth-chart pass, cleared at
 // every opening of the dialog and read by nothing else.
 constexpr int32_t FIND_DEPTH_CHARTS_SET = 18;
+// The scouting spread, worked out from the difficulty and the user team's
+// scouting budget.
+constexpr int32_t SCOUTING_SPREAD_CACHE = 16;
 // The count the Play Multiple Seasons dialog starts again from at every opening.
 constexpr int32_t SEASONS_TO_PLAY = 41;
 // The player lists' column sets and sort columns: 16-bit settings 240-319.
@@ -39,8 +42,16 @@ constexpr int32_t COLUMN_SET_ENTRIES = 80;
 // it, the league in play does not, and both go on with the same game); and
 // the draft order, which during the season is the projected one, worked out
 // again from the standings whenever a pick is valued (it changes for good only
-// with games played or a draft, which change the league elsewhere too).
+// with games played or a draft, which change the league elsewhere too); the
+// mark of an advance under way, which a load clears whatever the file holds
+// (a save made during a watched game is written during one, and resumed the
+// game goes on in a new one); and the scouting spread, kept once worked out
+// (the game-day screen's panels work it out as they draw) and cleared at the
+// end of every advance.
 constexpr RANGE LEFT_OUT[] = {
+    {offsetof(UNIVERSE_STATE, Header) + offsetof(UNIVERSE_HEADER, Advance_In_Progress),
+     sizeof(UNIVERSE_HEADER::Advance_In_Progress)},
+    {Int_Setting(SCOUTING_SPREAD_CACHE), 4},
     {Int_Setting(FIND_DEPTH_CHARTS_SET), 4},
     {Int_Setting(CURRENT_VIEW), 4 * 6}, // view, statistics season, viewed team, player, trade partner
     {Int_Setting(SHOWN_GAME_INDEX), 4},

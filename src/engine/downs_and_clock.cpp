@@ -385,39 +385,25 @@ void Update_Down_And_Distance(GAME_RECORD* pGame) {
     Append_Play_To_Log(pGame);
 }
 
-void Run_Period_Events(GAME_RECORD* pGame) {
-    int32_t seconds = pGame->Snap_Seconds;
-    int32_t clock = pGame->Clock;
-    bool try_pending = Get_Game_Down(pGame) == CONVERSION_ATTEMPT;
+PERIOD_EVENT Find_Period_Event(const GAME_RECORD* pGame, int32_t seconds, bool was_try) {
+    const int32_t clock = pGame->Clock;
     // Periods end on multiples of 1,800 seconds. The snap was cut to the time
     // left in the period, so the clock stands on the mark; a try (logged as one
     // second that did not run) after a score on the last snap reaches the mark
     // the same way, and only then does the next period start.
-    int32_t boundary = clock / HALF_SECONDS * HALF_SECONDS;
-    if (boundary > 0 && clock - seconds < boundary) {
-        Return_Excess_Seconds(pGame, clock - boundary);
-        pGame->Clock = static_cast<int16_t>(boundary);
-        if (!try_pending) Start_Game_Period(pGame);
-        return;
-    }
+    const int32_t boundary = clock / HALF_SECONDS * HALF_SECONDS;
+    if (boundary > 0 && clock - seconds < boundary)
+        return {PERIOD_STARTS, boundary, Get_Game_Down(pGame) != CONVERSION_ATTEMPT};
     // A try runs no clock: its logged second must not raise the two-minute
     // warning or the quarter's end a second time (the scoring snap already
     // did), which would write the quarter's line again and turn the wind back.
-    if (Snap_Was_Try) return;
-    int32_t left = Half_Time_Left(pGame);
-    int32_t quarter = Get_Game_Quarter(pGame);
+    if (was_try) return {NO_PERIOD_EVENT, clock, false};
+    const int32_t left = Half_Time_Left(pGame);
+    const int32_t quarter = Get_Game_Quarter(pGame);
     if (left < 121 && left + seconds >= 121) {
-        int32_t mark;
         if (quarter <= 4)
-            mark = quarter * QUARTER_SECONDS - TWO_MINUTE_WARNING_SECONDS;
-        else
-            mark = 3480 + Get_Period_Length(pGame) * (quarter - 4);
-        Return_Excess_Seconds(pGame, clock - mark);
-        pGame->Clock = static_cast<int16_t>(mark);
-        Stop_Game_Clock(pGame);
-        if (Is_Game_Play_By_Play(pGame) && Get_User_Preference(SIM_TO_QUARTER) <= 0)
-            Show_Formatted_Message("Two-Minute Warning", "Clock stopped for two-minute warning.");
-        return;
+            return {TWO_MINUTE_WARNING, quarter * QUARTER_SECONDS - TWO_MINUTE_WARNING_SECONDS, false};
+        return {TWO_MINUTE_WARNING, 3480 + Get_Period_Length(pGame) * (quarter - 4), false};
     }
     if (left < 901 && left + seconds >= 901) {
         // The end of quarter 1 or 3; in overtime, of a period that is not the
@@ -428,13 +414,29 @@ void Run_Period_Events(GAME_RECORD* pGame) {
             const int32_t length = Get_Overtime_Period_Length(pGame);
             mark = REGULATION_SECONDS + (clock - REGULATION_SECONDS) / length * length;
         }
-        Return_Excess_Seconds(pGame, clock - mark);
-        pGame->Clock = static_cast<int16_t>(mark);
-        Stop_Game_Clock(pGame);
-        if (pGame->Formation[Get_Offense_Side(pGame)] != FORMATION_CONVERSION_KICK) {
-            Write_Period_Header(pGame, Get_Game_Quarter(pGame));
-            pGame->Wind_Direction = static_cast<uint16_t>(360 - pGame->Wind_Direction);
-        }
+        return {QUARTER_ENDS, mark, pGame->Formation[Get_Offense_Side(pGame)] != FORMATION_CONVERSION_KICK};
+    }
+    return {NO_PERIOD_EVENT, clock, false};
+}
+
+void Run_Period_Events(GAME_RECORD* pGame) {
+    const PERIOD_EVENT event = Find_Period_Event(pGame, pGame->Snap_Seconds, Snap_Was_Try);
+    if (event.Kind == NO_PERIOD_EVENT) return;
+    Return_Excess_Seconds(pGame, pGame->Clock - event.Mark);
+    pGame->Clock = static_cast<int16_t>(event.Mark);
+    if (event.Kind == PERIOD_STARTS) {
+        if (event.Heads_Period) Start_Game_Period(pGame);
+        return;
+    }
+    Stop_Game_Clock(pGame);
+    if (event.Kind == TWO_MINUTE_WARNING) {
+        if (Is_Game_Play_By_Play(pGame) && Get_User_Preference(SIM_TO_QUARTER) <= 0)
+            Show_Formatted_Message("Two-Minute Warning", "Clock stopped for two-minute warning.");
+        return;
+    }
+    if (event.Heads_Period) {
+        Write_Period_Header(pGame, Get_Game_Quarter(pGame));
+        pGame->Wind_Direction = static_cast<uint16_t>(360 - pGame->Wind_Direction);
     }
 }
 

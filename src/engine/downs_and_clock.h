@@ -66,6 +66,18 @@ void Run_Pre_Snap_Clock(GAME_RECORD* pGame);
 void Check_Red_Zone(GAME_RECORD* pGame);
 // After the play: clock, chains, score, try and kickoff downs, logging.
 void Update_Down_And_Distance(GAME_RECORD* pGame);
+// What the clock rules make of a snap that has run `seconds` to the game's
+// clock: the start of a period at a half's end (the next period begins there
+// once no try is pending), the two-minute warning, or the end of quarter 1 or
+// 3 or of an overtime period, each with the mark the clock is put back to.
+// Heads_Period when a new period's header goes into the play-by-play.
+enum PERIOD_EVENT_KIND : int32_t { NO_PERIOD_EVENT, PERIOD_STARTS, TWO_MINUTE_WARNING, QUARTER_ENDS };
+struct PERIOD_EVENT {
+    PERIOD_EVENT_KIND Kind;
+    int32_t Mark;
+    bool Heads_Period;
+};
+PERIOD_EVENT Find_Period_Event(const GAME_RECORD* pGame, int32_t seconds, bool was_try);
 // After the update: period ends, two-minute warning, end of quarters 1 and 3.
 void Run_Period_Events(GAME_RECORD* pGame);
 // After a play from scrimmage: the result counters of both playbooks.

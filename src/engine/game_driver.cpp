@@ -17,6 +17,7 @@
 #include "engine/defensive_play_calling.h"
 #include "engine/downs_and_clock.h"
 #include "engine/game_files.h"
+#include "engine/game_page_rebuild.h"
 #include "engine/game_record.h"
 #include "engine/game_screen_hooks.h"
 #include "engine/kicking_plays.h"
@@ -133,10 +134,12 @@ int Play_Game(int32_t home, int32_t visitor, int32_t week, GAME_RECORD* pGame) {
             for (int slot = 0; slot < GAME_LISTED_PLAYERS; ++slot)
                 pGame->Player_Ids[side][slot] = Get_Player_Vital_Stat(pGame->Team[side], slot, 0);
         Setup_Game(pGame);
-        // The pages of a game left unfinished wait in the buffers for it to
-        // be resumed; a new game starts its own.
         Clear_Game_Text_Buffers();
         Write_Game_Start_Text(pGame);
+    } else {
+        // The pages grow in buffers the save does not keep: a resumed game
+        // writes what it played before the save again from its record.
+        Rebuild_Game_Text_Buffers(pGame);
     }
     Begin_Game(pGame);
     return Is_Game_Over(pGame) ? 1 : 0;
@@ -157,11 +160,12 @@ static void Close_Game_Pages(const GAME_RECORD* pGame) {
 int Begin_Game(GAME_RECORD* pGame) {
     if (pGame == nullptr) return 0;
     Current_Game = pGame;
-    if (Get_User_Preference(GAME_SAVED_MIDWAY) == 0)
-        Start_New_Game(pGame);
-    else
+    const bool resumed = Get_User_Preference(GAME_SAVED_MIDWAY) != 0;
+    if (resumed)
         Set_User_Preference(GAME_SAVED_MIDWAY, 0);
-    Run_Game_Play_Loop(pGame);
+    else
+        Start_New_Game(pGame);
+    Run_Game_Play_Loop(pGame, resumed);
     if (Get_User_Preference(SIMULATION_RUNNING) == 0 ||
         Get_User_Preference(CURRENT_WEEK) >= Universe.Header.Target_Week || !Is_Game_Over(pGame))
         return 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/player_hashes.h"
 #include "database/player_record.h"
 #include "database/safe_strings.h"
 #include "database/string_table.h"
@@ -114,6 +115,14 @@ void Write_Injury_Log_Line(GAME_RECORD* pGame, int32_t team, int32_t slot) {
     Append_Escaped_HTML(words, last);
     Append_Line(Get_Play_By_Play_HTML(), {"<TR class=subhead1><TD colspan=7 class=lmc>", words,
                                           " was injured on the play</TD></TR>\n"});
+}
+
+void Write_Logged_Injury_Line(GAME_RECORD* pGame, const PLAY_LOG_ENTRY& entry) {
+    if (pGame == nullptr || !Is_Injury_Entry(entry)) return;
+    int32_t team = 0;
+    int32_t slot = 0;
+    if (Find_Player_By_ID(&team, &slot, entry.Events[INJURY_EVENT_SLOT].Player_Id[0]) != 0)
+        Write_Injury_Log_Line(pGame, team, slot);
 }
 
 void Roll_For_Game_Injury(GAME_RECORD* pGame) {

@@ -21,3 +21,5 @@ int32_t Count_Kept_Game_Injuries(const GAME_RECORD* pGame);
 void Forget_Game_Injury_Tally();
 // Adds the injury line to the text and HTML play-by-play logs.
 void Write_Injury_Log_Line(GAME_RECORD* pGame, int32_t team, int32_t slot);
+// The line of the injury a logged snap marks, if any, for the man it names.
+void Write_Logged_Injury_Line(GAME_RECORD* pGame, const PLAY_LOG_ENTRY& entry);

@@ -152,12 +152,6 @@ void Animate_Play(const GAME_RECORD* pGame) {
     Draw_Play_Result_Panel(nullptr, -1, 1);
 }
 
-void Put_Ball_At_Conversion_Spot(GAME_RECORD* pGame) {
-    if (Get_Game_Down(pGame) == CONVERSION_ATTEMPT &&
-        pGame->Current_Play.Offensive_Play == HARD_CODED_FIELD_GOAL_PLAY)
-        pGame->Yards_To_Goal = static_cast<int8_t>(Get_Conversion_Spot());
-}
-
 void Count_Calls(GAME_RECORD* pGame) {
     if (Get_Game_Down(pGame) > 3) return;
     Record_Offensive_Play_Call(pGame, pGame->Current_Play.Offensive_Play);
@@ -222,6 +216,12 @@ void Dispatch_Snap(GAME_RECORD* pGame) {
 }
 
 } // namespace
+
+void Put_Ball_At_Conversion_Spot(GAME_RECORD* pGame) {
+    if (Get_Game_Down(pGame) == CONVERSION_ATTEMPT &&
+        pGame->Current_Play.Offensive_Play == HARD_CODED_FIELD_GOAL_PLAY)
+        pGame->Yards_To_Goal = static_cast<int8_t>(Get_Conversion_Spot());
+}
 
 bool Is_Team_User_Called(int32_t team) {
     if (team < 0 || team >= MAX_FRANCHISES) return true;
@@ -297,9 +297,18 @@ void Set_Sim_To_Quarter(int32_t n) {
     Set_User_Preference(SIM_TO_QUARTER, Get_Game_Quarter(Current_Game) + n);
 }
 
-void Run_Game_Play_Loop(GAME_RECORD* pGame) {
+void Run_Game_Play_Loop(GAME_RECORD* pGame, bool resumed) {
     if (pGame == nullptr) return;
     WATCH_ANSWER_SCOPE watch;
+    // A game saved while its snap waited for calls comes back to that snap
+    // with the calls it held: the computer's are not drawn again, so the
+    // resumed game stands as it was saved. A try's kick or two-point play is
+    // decided again, as it was before the save.
+    uint8_t kept_calls[2] = {NO_PLAY_CALL, NO_PLAY_CALL};
+    if (resumed && Get_Current_Play_Result(pGame) == RESULT_NOT_RESOLVED) {
+        if (Get_Game_Down(pGame) != CONVERSION_ATTEMPT) kept_calls[0] = pGame->Current_Play.Offensive_Play;
+        kept_calls[1] = pGame->Current_Play.Defensive_Play;
+    }
     for (int32_t snaps = 0; snaps < MAX_SNAPS_PER_RUN; ++snaps) {
         if (!Is_Calendar_Advancing() || Target_Week_Reached() || Is_Quit_Requested() || Is_Game_Over(pGame))
             return;
@@ -324,6 +333,9 @@ void Run_Game_Play_Loop(GAME_RECORD* pGame) {
             computer_offense = Choose_Offensive_Play(pGame);
             computer_defense = Choose_Defensive_Play(pGame);
         }
+        if (kept_calls[0] != NO_PLAY_CALL) computer_offense = kept_calls[0];
+        if (kept_calls[1] != NO_PLAY_CALL) computer_defense = kept_calls[1];
+        kept_calls[0] = kept_calls[1] = NO_PLAY_CALL;
         if (!Is_Watched_Now(pGame) || Get_User_Preference(SIM_TO_QUARTER) > 0) {
             pGame->Current_Play.Offensive_Play = static_cast<uint8_t>(computer_offense);
             pGame->Current_Play.Defensive_Play = static_cast<uint8_t>(computer_defense);

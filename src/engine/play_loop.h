@@ -17,8 +17,11 @@ extern int32_t Last_Offensive_Play;
 extern int32_t Last_Defensive_Play;
 
 // Runs snaps until the calendar stops, the target week is reached, the game is
-// over or the program is asked to quit.
-void Run_Game_Play_Loop(GAME_RECORD* pGame);
+// over or the program is asked to quit. A game resumed from a save plays the
+// snap it was saved at with the calls the record holds for it.
+void Run_Game_Play_Loop(GAME_RECORD* pGame, bool resumed = false);
+// A try kicked with the field-goal play is snapped from the conversion spot.
+void Put_Ball_At_Conversion_Spot(GAME_RECORD* pGame);
 // Resolves the current snap: clock, penalty, the play, downs and score.
 void Resolve_Play(GAME_RECORD* pGame);
 // Resolves a play from scrimmage: kneel-down, designed run, pass or scramble.

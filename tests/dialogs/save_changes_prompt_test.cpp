@@ -287,6 +287,8 @@ struct MID_GAME_USER {
     int32_t Saved[2] = {-1, -1};
     int32_t Resumed[2] = {-2, -2};
     bool Resumed_Under_A_Dialog = true;
+    // Whether the league matched its file when the resumed game first waited.
+    bool Saved_At_Resume = false;
 };
 
 // Ctrl+G, and OK to the question whether the computer plays the rest.
@@ -327,6 +329,7 @@ void Play_Mid_Game_Turn(void* context) {
         user->Resumed[0] = game->Play_Log_Count;
         user->Resumed[1] = game->Clock;
         user->Resumed_Under_A_Dialog = !Get_Open_Modal_Dialogs().empty();
+        user->Saved_At_Resume = Is_Game_Saved();
         Press_Key('2');
         user->Phase = USER_CALLED;
     } else if (user->Phase == USER_SAVED ||
@@ -352,8 +355,9 @@ class MidGameSave : public GameDayTest {
 } // namespace
 
 // A game saved while the user calls its snaps leaves nothing unsaved, and
-// resumed it comes back at the snap it was saved at and takes his calls: one
-// by key, then Ctrl+G, and the week ends.
+// resumed it comes back at the snap it was saved at, as the file holds it
+// (nothing unsaved while it waits for the first call), and takes his calls:
+// one by key, then Ctrl+G, and the week ends.
 TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
     Start_Game_Day();
     Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
@@ -378,6 +382,7 @@ TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
     EXPECT_EQ(user.Resumed[0], user.Saved[0]) << "the game comes back at the snap it was saved at";
     EXPECT_EQ(user.Resumed[1], user.Saved[1]);
     EXPECT_FALSE(user.Resumed_Under_A_Dialog) << "the Resume dialog had gone when the game asked for a call";
+    EXPECT_TRUE(user.Saved_At_Resume) << "the resume alone left something unsaved";
     EXPECT_EQ(user.Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
     EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
     EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);

@@ -10,7 +10,9 @@
 
 #include "database/game_names.h"
 #include "database/league_structure.h"
+#include "database/random_numbers.h"
 #include "database/safe_strings.h"
+#include "database/saved_game.h"
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/text_format.h"
@@ -20,6 +22,7 @@
 #include "engine/game_record.h"
 #include "engine/play_loop.h"
 #include "engine/playbook_records.h"
+#include "engine/snap_decisions.h"
 #include "game_test_support.h"
 #include "platform/message_queue.h"
 #include "reports/box_score_tables.h"
@@ -155,8 +158,7 @@ std::string Read_Page(const char* kind, const GAME_RECORD* game) {
 } // namespace
 
 // A new game starts its pages afresh: what a game stopped midway left in the
-// text buffers (it waits there to be resumed) never lands in the next game's
-// box score or recap.
+// text buffers never lands in the next game's box score or recap.
 TEST(GameFiles, NewGameStartsItsPagesAfreshAfterAStoppedOne) {
     Build_Test_League();
     std::memset(Universe.Games, 0, sizeof(Universe.Games));
@@ -416,5 +418,102 @@ TEST(GameFiles, ScoringRowsReadTheClockTheGameKeeps) {
                   std::string::npos)
             << box;
         Clear_Game_Text_Buffers();
+    }
+}
+
+namespace {
+constexpr int32_t RESUMED_WEEK = 4;
+
+// A played game's record and its two pages.
+struct PLAYED_GAME {
+    std::vector<uint8_t> Record;
+    std::string Box;
+    std::string Recap;
+};
+
+// Plays a game of a fresh test league with the seed. With `stop` above 0 the
+// game is stopped after that many snaps and saved as during a watched game;
+// the save is loaded into a program that holds no pages (as one started
+// afresh) and the game resumed to its end.
+PLAYED_GAME Play_Game_Saved_After(int32_t home, uint32_t seed, int32_t stop) {
+    Build_Test_League();
+    std::memset(Universe.Games, 0, sizeof(Universe.Games));
+    Prepare_Game_Week(RESUMED_WEEK, seed);
+    if (stop > 0) Stop_Advance_After_Snaps(stop);
+    GAME_RECORD* game = Play_Test_Game(home, home + 1, RESUMED_WEEK);
+    Reset_Message_Queue();
+    if (stop > 0 && Is_Game_Over(game) == 0) {
+        // The load's repairs draw numbers; the game goes on with the
+        // generator as the save left it, so it plays the same snaps.
+        RANDOM_STATE generator;
+        Save_Random_State(&generator);
+        Set_User_Preference(GAME_SAVED_MIDWAY, 1);
+        EXPECT_EQ(Save_Game("resumed.kor", nullptr), SAVE_OK);
+        Clear_Game_Text_Buffers();
+        std::memset(game, 0, sizeof *game);
+        EXPECT_EQ(Load_Game("resumed.kor"), 1);
+        Load_Random_State(&generator);
+        Set_User_Preference(SIMULATION_RUNNING, 1);
+        Universe.Header.Target_Week = RESUMED_WEEK + 1;
+        if (Play_Game(home, home + 1, RESUMED_WEEK, game) != 0) Finish_Game(game, RESUMED_WEEK);
+    }
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(game);
+    return {std::vector<uint8_t>(bytes, bytes + sizeof *game), Read_Page("Box", game),
+            Read_Page("Recap", game)};
+}
+
+// Where two pages part: the byte and what each reads from a little before it.
+std::string First_Difference(const std::string& page, const std::string& expected) {
+    size_t at = 0;
+    while (at < page.size() && at < expected.size() && page[at] == expected[at])
+        ++at;
+    if (at == page.size() && at == expected.size()) return "";
+    const size_t from = at < 80 ? 0 : at - 80;
+    return "byte " + std::to_string(at) + "\n  reads: " + page.substr(from, 240) +
+           "\n  whole: " + expected.substr(from, 240);
+}
+
+// Logged snaps before the first one from the clock mark with the down.
+int32_t Snaps_Before(const GAME_RECORD* game, int32_t clock, uint32_t down) {
+    int32_t n = 0;
+    while (n < game->Play_Log_Count &&
+           (game->Play_Log[n].Clock < clock || (game->Play_Log[n].Play_Word & DOWN_MASK) != down))
+        ++n;
+    return n;
+}
+} // namespace
+
+// The pages grow in buffers the save does not hold: a game saved a few snaps
+// in, at halftime and in overtime, loaded by a program holding no pages and
+// resumed writes its box score and recap byte for byte as the uninterrupted
+// game of the same record does: head, every period, every play and scoring
+// play.
+TEST(GameFiles, AResumedGameWritesThePagesOfTheWholeGame) {
+    const SCRATCH_FOLDER folder("resumed-game-pages");
+    // The first of the week's pairings whose game goes into overtime.
+    PLAYED_GAME whole;
+    int32_t home = 0;
+    uint32_t seed = 0;
+    for (uint32_t tried = 0; tried < 64; ++tried) {
+        seed = 5100 + tried;
+        home = static_cast<int32_t>(2 * (tried % 16));
+        whole = Play_Game_Saved_After(home, seed, 0);
+        if (reinterpret_cast<const GAME_RECORD*>(whole.Record.data())->Clock > REGULATION_SECONDS) break;
+    }
+    const GAME_RECORD* played = reinterpret_cast<const GAME_RECORD*>(whole.Record.data());
+    ASSERT_GT(played->Clock, REGULATION_SECONDS) << "no game of the tries reached overtime";
+    ASSERT_EQ(whole.Recap.rfind("<HTML><HEAD><TITLE>", 0), 0u);
+    const struct {
+        const char* Name;
+        int32_t Stop;
+    } saves[] = {{"a few snaps in", 5},
+                 {"at halftime", Snaps_Before(played, HALF_SECONDS, KICKOFF_DOWN)},
+                 {"in overtime", Snaps_Before(played, REGULATION_SECONDS, KICKOFF_DOWN) + 3}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.Name);
+        const PLAYED_GAME resumed = Play_Game_Saved_After(home, seed, save.Stop);
+        ASSERT_TRUE(resumed.Record == whole.Record) << "the resumed game is another game";
+        EXPECT_EQ(First_Difference(resumed.Recap, whole.Recap), "") << "the recap";
+        EXPECT_EQ(First_Difference(resumed.Box, whole.Box), "") << "the box score";
     }
 }
