@@ -119,6 +119,12 @@ int32_t Get_Player_Average(int32_t team, int32_t slot, int32_t season, int32_t c
                          Get_Player_Stat(team, slot, season, average->Count));
 }
 
+int32_t Get_Row_Average(const int32_t* row, int32_t code, int32_t scale) {
+    const PLAYER_AVERAGE* average = Find_Player_Average(code);
+    if (average == nullptr || row == nullptr) return 0;
+    return Rounded_Ratio(row[average->Total], scale, row[average->Count]);
+}
+
 void Set_Player_Stat(int32_t team, int32_t slot, int32_t season, int32_t stat, int32_t value) {
     const char* problem = nullptr;
     if (static_cast<uint32_t>(slot) >= PLAYERS_PER_TEAM)

@@ -64,3 +64,6 @@ int32_t Get_Player_Average_Scale(int32_t code);
 // 112) is 33 tenths, where its hundredths, 325, would round again to 32. 0
 // for any other code and without a count.
 int32_t Get_Player_Average(int32_t team, int32_t slot, int32_t season, int32_t code, int32_t scale);
+// The same average of a row of the 20 stored statistics that is none of the
+// player's seasons (his lines of a year with one team, joined).
+int32_t Get_Row_Average(const int32_t* row, int32_t code, int32_t scale);

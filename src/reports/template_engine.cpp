@@ -24,6 +24,7 @@
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
 #include "reports/season_playoff_games.h"
+#include "reports/team_season_players.h"
 #include "reports/template_variables.h"
 
 namespace {
@@ -37,8 +38,8 @@ constexpr int32_t LEADER_CATEGORY_SEQUENCE[] = {10, 11, 12, 14, 15, 16, 1, 2, 4}
 constexpr int32_t LEADER_TABLE_LAST = 8;
 constexpr int32_t TEMPLATE_FOLDER_NAME_SIZE = 2048;
 
-const char* const KEY_NAMES[] = {"",      "GAME", "TEAM",  "WEEK",   "PLAYER", "STAT",       "LEAGUE",
-                                 "DIVIS", "POS",  "COUNT", "SEASON", "TYPE",   "LEADERSTAT", "PLAY"};
+const char* const KEY_NAMES[] = {"",    "GAME",  "TEAM",   "WEEK", "PLAYER",     "STAT", "LEAGUE", "DIVIS",
+                                 "POS", "COUNT", "SEASON", "TYPE", "LEADERSTAT", "PLAY", "FORTEAM"};
 constexpr int32_t KEY_NAME_COUNT = static_cast<int32_t>(sizeof KEY_NAMES / sizeof KEY_NAMES[0]);
 
 const char* const TABLE_NAMES[] = {"",
@@ -54,7 +55,8 @@ const char* const TABLE_NAMES[] = {"",
                                    "tGamePlays",
                                    "tPlayoffGames",
                                    "tSeasonDivision",
-                                   "tSeasonLeague"};
+                                   "tSeasonLeague",
+                                   "tTeamSeasonPlayers"};
 constexpr int32_t TABLE_NAME_COUNT = static_cast<int32_t>(sizeof TABLE_NAMES / sizeof TABLE_NAMES[0]);
 
 // First names that the 12-character name field cuts by their last letter.
@@ -277,6 +279,7 @@ void Add_Row_Parameters_To_Tag(std::string* tag, int32_t kind, const TAG_PARAMET
         Append_Tag_Parameter(tag, row, KEY_WEEK);
         Append_Tag_Parameter(tag, P(KEY_TEAM), KEY_TEAM);
         break;
+    case TABLE_TEAM_SEASON_PLAYERS:
     case TABLE_PLAYERS:
     case TABLE_PLAYERS_BY_NAME: {
         const bool listed = row >= 0 && static_cast<size_t>(row) < Template_Player_List.size();
@@ -284,7 +287,14 @@ void Add_Row_Parameters_To_Tag(std::string* tag, int32_t kind, const TAG_PARAMET
             listed ? Template_Player_List[static_cast<size_t>(row)] : TEMPLATE_PLAYER{NO_TEAM, NO_PLAYER};
         Append_Tag_Parameter(tag, player.Slot, KEY_PLAYER);
         Append_Tag_Parameter(tag, player.Team, KEY_TEAM);
-        Append_Tag_Parameter(tag, 0, KEY_SEASON);
+        if (kind != TABLE_TEAM_SEASON_PLAYERS) {
+            Append_Tag_Parameter(tag, 0, KEY_SEASON);
+            break;
+        }
+        // Where he plays now names him and links his page; his cells read
+        // the season's figures with the table's team.
+        Append_Tag_Parameter(tag, P(KEY_SEASON), KEY_SEASON);
+        Append_Tag_Parameter(tag, P(KEY_TEAM), KEY_FORTEAM);
         break;
     }
     case TABLE_LEADERS:
@@ -393,6 +403,8 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table) {
     }
     case TABLE_SEASON_DIVISION:
         return Count_Division_Season_Teams(P(KEY_DIVIS), Season_Index_Back(P(KEY_SEASON))) > 0 ? 1 : 0;
+    case TABLE_TEAM_SEASON_PLAYERS:
+        return Build_Team_Season_Player_List(P(KEY_TEAM), P(KEY_SEASON), P(KEY_POS));
     case TABLE_SEASON_LEAGUE:
         return Is_Encyclopedia_League(P(KEY_LEAGUE)) &&
                        Did_League_Have_Teams(P(KEY_LEAGUE), Season_Index_Back(P(KEY_SEASON)))
@@ -424,6 +436,21 @@ int32_t Build_Template_Player_List(int32_t team, int32_t filter, int32_t initial
     if (whole_league)
         Sort_Player_List_By_Name(Template_Player_List.data(),
                                  static_cast<int32_t>(Template_Player_List.size()));
+    return static_cast<int32_t>(Template_Player_List.size());
+}
+
+int32_t Build_Team_Season_Player_List(int32_t team, int32_t seasons_back, int32_t filter) {
+    Template_Player_List.clear();
+    if (!Is_Franchise_Slot(team)) return 0;
+    const int32_t year = Get_Encyclopedia_Year(seasons_back);
+    const auto add = [&](int32_t member, int32_t slot) {
+        if (Is_Player_In_Filter(member, slot, filter) && Did_Player_Play_For_Team(member, slot, year, team))
+            Template_Player_List.push_back({static_cast<uint8_t>(member), static_cast<uint8_t>(slot)});
+    };
+    For_Each_League_Player(add, team, team);
+    For_Each_League_Player([&](int32_t member, int32_t slot) {
+        if (member != team) add(member, slot);
+    });
     return static_cast<int32_t>(Template_Player_List.size());
 }
 

@@ -36,6 +36,9 @@ enum TEMPLATE_KEY : int32_t {
     KEY_TYPE,
     KEY_LEADERSTAT,
     KEY_PLAY,
+    // The team whose figures a player's statistic cells give: his figures of
+    // the season's year with it, not his whole season.
+    KEY_FORTEAM,
 };
 
 enum TEMPLATE_TAG_TYPE : int32_t {
@@ -66,6 +69,10 @@ enum TABLE_KIND : int32_t {
     // One row when league P(LEAGUE) had teams in season P(SEASON) and has
     // leaders pages of its own, none otherwise.
     TABLE_SEASON_LEAGUE,
+    // The players who played for team P(TEAM) in season P(SEASON), filtered
+    // by P(POS) as tPlayers filters, wherever they play now; each row's
+    // cells give his figures with that team.
+    TABLE_TEAM_SEASON_PLAYERS,
 };
 
 // The season index `seasons_back` seasons before the current one (a
@@ -73,7 +80,8 @@ enum TABLE_KIND : int32_t {
 // farthest index.
 int32_t Season_Index_Back(int32_t seasons_back);
 
-// The list of the current tPlayers or tPlayersByName table: team and slot of each row.
+// The list of the current tPlayers, tPlayersByName or tTeamSeasonPlayers
+// table: team and slot of each row.
 struct TEMPLATE_PLAYER {
     uint8_t Team;
     uint8_t Slot;
@@ -141,6 +149,12 @@ int32_t Get_Table_Row_Count(int32_t kind, const TAG_PARAMETERS& table);
 // -1 every player, else a position or the unit codes 16 and 17), by name; a
 // team takes its own in slot order. Returns the number of players.
 int32_t Build_Template_Player_List(int32_t team, int32_t filter, int32_t initial);
+// Fills the template player list with the players who played for the
+// franchise `team` in the season `seasons_back` before the current one and
+// pass the filter (-1, a position, or the unit codes 16 and 17): the team's
+// own in slot order, then those gone since, in team and slot order, every
+// used slot of every team code searched. Returns the number of players.
+int32_t Build_Team_Season_Player_List(int32_t team, int32_t seasons_back, int32_t filter);
 void Sort_Player_List_By_Name(TEMPLATE_PLAYER* list, int32_t count);
 const std::vector<TEMPLATE_PLAYER>& Get_Template_Player_List();
 // The first name as it is written when the name field cut its last letter.

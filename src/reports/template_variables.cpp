@@ -30,6 +30,7 @@
 #include "reports/encyclopedia_pages.h"
 #include "reports/html_text.h"
 #include "reports/season_playoff_games.h"
+#include "reports/team_season_players.h"
 #include "reports/template_engine.h"
 #include "reports/template_variables_internal.h"
 #include "reports/top_ten_lists.h"
@@ -193,9 +194,8 @@ std::string Playoff_Week_Name(int32_t week, const char* name) {
 }
 
 // The player with the most of `stat` for the team in that season's year,
-// wherever he plays now (the free agents and the pools included): his season
-// lines of that year with the team, added up, as a player who left the team
-// and came back within the year keeps one line for each stay.
+// wherever he plays now (the free agents and the pools included), by his
+// figures with the team that year.
 std::string Team_Offense_Leader(int32_t stat, int32_t team, int32_t seasons_back) {
     const int32_t year = Season_Year(seasons_back);
     const int32_t category = Get_Stat_Category(0, stat);
@@ -205,15 +205,9 @@ std::string Team_Offense_Leader(int32_t stat, int32_t team, int32_t seasons_back
     if (stat >= 0 && stat < NUMBER_OF_SEASON_LINE_STATS)
         For_Each_League_Player([&](int32_t member, int32_t slot) {
             if (!Does_Position_Show_Category(Player_Position(member, slot), category)) return;
-            int64_t total = 0;
-            for (int32_t link = 0; link < NUMBER_OF_SEASON_LINE_LINKS; ++link) {
-                const int32_t line = Get_Player_Season_Line(member, slot, link);
-                if (line != NO_SEASON_LINE && Get_Season_Line_Year(line) == year &&
-                    Get_Season_Line_Team(line) == team)
-                    total += Get_Season_Line_Stat(line, stat);
-            }
+            const int32_t total = Get_Player_Team_Year_Stat(member, slot, year, team, stat);
             if (total > best) {
-                best = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+                best = total;
                 best_team = member;
                 best_slot = slot;
             }
@@ -267,22 +261,35 @@ std::string Game_Result_Letter(int32_t week, int32_t team) {
     return side == 1 ? "W" : "L";
 }
 
-std::string Player_Stat_Cell(int32_t stat, int32_t slot, int32_t team, int32_t season, int32_t group) {
+// A player's cell of `stat`: his figure of a season of Get_Player_Stat, or,
+// with a team to read for (a team's season page), his figures of the
+// season's year with that team.
+std::string Player_Stat_Cell(int32_t stat, int32_t slot, int32_t team, int32_t season, int32_t group,
+                             int32_t for_team) {
     if (!Is_Player_Slot_Used(team, slot)) return "";
     if (!Does_Position_Show_Category(Player_Position(team, slot), Get_Stat_Category(group, stat))) return "";
+    const bool team_year = for_team != MISSING_PARAMETER;
+    const int32_t year = Season_Year(season);
+    const auto figure = [&](int32_t code) {
+        return team_year ? Get_Player_Team_Year_Stat(team, slot, year, for_team, code)
+                         : Get_Player_Stat(team, slot, season, code);
+    };
+    const auto average = [&](int32_t scale) {
+        return team_year ? Get_Player_Team_Year_Average(team, slot, year, for_team, stat, scale)
+                         : Get_Player_Average(team, slot, season, stat, scale);
+    };
     std::string text;
     if (Get_Player_Average_Scale(stat) != 0) {
         // An average is rounded once from its totals, to the tenth it shows
         // (a whole number from 100 up), as Print Stats and the card round it.
-        const int32_t tenths = Get_Player_Average(team, slot, season, stat, 10);
-        text = tenths < 1000 ? Format_Number("%.1f", tenths / 10.0)
-                             : std::to_string(Get_Player_Average(team, slot, season, stat, 1));
+        const int32_t tenths = average(10);
+        text = tenths < 1000 ? Format_Number("%.1f", tenths / 10.0) : std::to_string(average(1));
     } else if (stat == 101 || stat == 120 || stat == 123 || stat == 143) {
         // Rates in per mille and sacks in tenths: kept in the tenth they show.
-        const double shown = Get_Player_Stat(team, slot, season, stat) / 10.0;
+        const double shown = figure(stat) / 10.0;
         text = Format_Number(shown < 100.0 ? "%.1f" : "%.0f", shown);
     } else {
-        text = std::to_string(Get_Player_Stat(team, slot, season, stat));
+        text = std::to_string(figure(stat));
     }
     return "<td align=\"center\">" + text + "</td>";
 }
@@ -625,7 +632,7 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
     else if (name == "PlayerName")
         *out = Player_Full_Name_Text(team, player);
     else if (name == "PlayerStat")
-        *out = Player_Stat_Cell(stat, player, team, season, type);
+        *out = Player_Stat_Cell(stat, player, team, season, type, Param(p, KEY_FORTEAM));
     else if (name == "LeaderName")
         *out = Leader_Entry_Text(Param(p, KEY_COUNT), 0);
     else if (name == "LeaderTeam")

@@ -1,8 +1,10 @@
 // The leaders of played games in the encyclopedia after the rosters have
 // moved on: every game page and every team page names the leader its game's
-// box score shows.
+// box score shows, and every team's season page gives each player who
+// played for it his figures with it, wherever he plays now.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,18 +16,27 @@
 #include <vector>
 
 #include "database/game_queries.h"
+#include "database/league_structure.h"
 #include "database/player_hashes.h"
 #include "database/player_record.h"
+#include "database/player_statistics.h"
+#include "database/random_numbers.h"
 #include "database/roster_slots.h"
 #include "database/safe_strings.h"
+#include "database/season_lines.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/universe.h"
 #include "frontoffice/depth_charts.h"
+#include "frontoffice/trade_execution.h"
+#include "platform/message_box.h"
+#include "platform/scripted_answers.h"
 #include "reports/encyclopedia_dialogs.h"
 #include "reports/encyclopedia_export.h"
 #include "reports/encyclopedia_pages.h"
 #include "reports/html_text.h"
 #include "reports/template_engine.h"
+#include "season/off_season.h"
 #include "support/box_score_sums.h"
 #include "support/file_lines.h"
 #include "support/frame_fixture.h"
@@ -33,6 +44,7 @@
 #include "support/scratch_folder.h"
 #include "support/season_build_folder.h"
 #include "support/test_league.h"
+#include "support/trade_offers.h"
 
 namespace fs = std::filesystem;
 
@@ -268,4 +280,115 @@ TEST_F(GameLeaders, ALeaderWhoLeftTheLeagueReadsRetiredWithHisYards) {
     EXPECT_FALSE(rows[side][1].matched) << "no link to a player who no longer exists";
     EXPECT_EQ(rows[side][2], "Retired");
     EXPECT_EQ(rows[side][3], std::to_string(yards) + " Yards");
+}
+
+namespace {
+// Each player row of a team's season page: his name and his cells.
+std::map<std::string, std::vector<std::string>> Season_Page_Rows(const std::string& page) {
+    static const std::regex row("<tr><td class=\"name\">(?:<a href=\"[^\"]*\">)?([^<]*)</a></td>"
+                                "((?:<td align=\"center\">[^<]*</td>)*)</tr>");
+    static const std::regex cell("<td align=\"center\">([^<]*)</td>");
+    std::map<std::string, std::vector<std::string>> rows;
+    for (std::sregex_iterator it(page.begin(), page.end(), row), stop; it != stop; ++it) {
+        const std::string cells = (*it)[2];
+        std::vector<std::string>& values = rows[(*it)[1]];
+        EXPECT_TRUE(values.empty()) << (*it)[1] << " has one row";
+        for (std::sregex_iterator value(cells.begin(), cells.end(), cell); value != stop; ++value)
+            values.push_back((*value)[1]);
+    }
+    return rows;
+}
+
+std::pair<int32_t, int32_t> Where_Is(int32_t id) {
+    const int32_t team = Team_Of_Player(id);
+    for (int32_t slot = 0; team >= 0 && slot < PLAYERS_PER_TEAM; ++slot)
+        if (Get_Player_ID(team, slot) == id) return {team, slot};
+    return {NO_TEAM, NO_PLAYER};
+}
+
+std::string Name_Of(int32_t id) {
+    const auto [team, slot] = Where_Is(id);
+    char name[PLAYER_NAME_TEXT_SIZE] = "";
+    Get_Player_Full_Name(team, slot, name);
+    return Escape_HTML_Text(name);
+}
+
+std::string Team_Detail_Page(int32_t team, int32_t seasons_back) {
+    const TAG_PARAMETERS page{{KEY_TEAM, KEY_SEASON}, {team, seasons_back}};
+    std::string out;
+    EXPECT_TRUE(Expand_Template_Text(Read_File_Text("HTML_Templates/TeamDetail.template"), page, 2, &out));
+    return out;
+}
+} // namespace
+
+// Two teams' starting quarterbacks are traded for each other after week 2
+// and back after week 3, and one is released after week 4: each team's
+// season page lists both with what the games credited them for it, two stays
+// added up. Last season's page lists a player by his line of that year; in
+// the draft weeks the ended season's pages are as they were at its end and
+// the coming season's list nobody.
+TEST_F(GameLeaders, TeamSeasonPagesGiveEachPlayersFiguresWithThatTeamWhereverHePlaysNow) {
+    const int32_t quarterback = Test_League_Slot(POSITION_QB, 0);
+    const int32_t released = Get_Player_ID(0, quarterback), kept = Get_Player_ID(1, quarterback);
+    const int32_t year = Get_Current_Year();
+    const int32_t last_line = Find_Player_Season_Line(0, quarterback, year - 1, 0);
+    ASSERT_NE(last_line, NO_SEASON_LINE);
+    Set_Season_Line_Stat(last_line, 5, 2250);
+    std::map<std::pair<int32_t, int32_t>, std::array<int32_t, NUMBER_OF_SEASON_STATS>> credited;
+    for (int32_t week = 0; week < 4; ++week) {
+        std::map<int32_t, std::array<int32_t, NUMBER_OF_SEASON_STATS>> before;
+        for (const int32_t id : {released, kept})
+            for (int32_t stat = 0; stat < NUMBER_OF_SEASON_STATS; ++stat)
+                before[id][stat] =
+                    Get_Player_Stat(Where_Is(id).first, Where_Is(id).second, SEASON_THIS, stat);
+        Prepare_Game_Week(week, 61 + week);
+        ASSERT_EQ(Play_Test_Week(week), TEST_LEAGUE_TEAMS / 2);
+        for (const int32_t id : {released, kept}) {
+            const auto [team, slot] = Where_Is(id);
+            for (int32_t stat = 0; stat < NUMBER_OF_SEASON_STATS; ++stat)
+                credited[{id, team}][stat] +=
+                    Get_Player_Stat(team, slot, SEASON_THIS, stat) - before[id][stat];
+        }
+        if (week == 1 || week == 2) {
+            const TRADE_OFFER offer = Make_Trade_Offer(Where_Is(released).first, Where_Is(kept).first,
+                                                       {Where_Is(released).second}, {Where_Is(kept).second});
+            ASSERT_EQ(Implement_Trade(&offer), 1);
+        }
+    }
+    ASSERT_EQ(Release_Player_To_Free_Agents(Where_Is(released).first, Where_Is(released).second), 1);
+    Set_User_Preference(SIMULATION_RUNNING, 0);
+    Set_User_Preference(CURRENT_WEEK, 4);
+    ASSERT_EQ(Export_HTML_Encyclopedia(NO_WINDOW, "default.css"), 1);
+
+    // Games, completions, attempts, completion rate, passing yards.
+    std::map<int32_t, std::map<std::string, std::vector<std::string>>> pages;
+    for (const int32_t side : {0, 1}) {
+        pages[side] = Season_Page_Rows(Read_File_Text("site/TeamsDetail/" + Get_Team_Detail_Page_Name(side)));
+        for (const int32_t id : {released, kept}) {
+            const auto& figures = credited[{id, side}];
+            ASSERT_GT(figures[2], 0) << Name_Of(id) << " passed for team " << side;
+            char rate[16];
+            std::snprintf(rate, sizeof rate, "%.1f", Mul_Div_Round(figures[3], 1000, figures[2]) / 10.0);
+            const std::vector<std::string> expected = {std::to_string(figures[0]), std::to_string(figures[3]),
+                                                       std::to_string(figures[2]), rate,
+                                                       std::to_string(figures[5])};
+            const std::vector<std::string>& row = pages[side][Name_Of(id)];
+            EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + std::min<size_t>(row.size(), 5)),
+                      expected)
+                << Name_Of(id) << " with team " << side;
+        }
+    }
+    const auto last_season = Season_Page_Rows(Team_Detail_Page(0, 1));
+    ASSERT_EQ(last_season.count(Name_Of(released)), 1u) << "a free agent now";
+    EXPECT_EQ(last_season.at(Name_Of(released))[4], "2250");
+    EXPECT_EQ(last_season.count(Name_Of(kept)), 0u) << "he played last season for team 1";
+
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+    Start_Off_Season();
+    ASSERT_EQ(Get_Current_Year(), year + 1);
+    for (const int32_t side : {0, 1}) {
+        EXPECT_EQ(Season_Page_Rows(Team_Detail_Page(side, 1)), pages[side]) << "team " << side;
+        EXPECT_TRUE(Season_Page_Rows(Team_Detail_Page(side, 0)).empty()) << "team " << side;
+    }
 }
