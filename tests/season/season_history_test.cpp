@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "database/game_names.h"
+#include "database/game_record_layout.h"
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
@@ -43,6 +45,7 @@
 #include "support/season_history_checks.h"
 #include "support/team_slot_census.h"
 #include "support/test_league.h"
+#include "views/games_view_texts.h"
 
 namespace {
 constexpr int32_t FINISHED_YEAR = 2001;
@@ -324,6 +327,14 @@ TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen)
         Clear_Shown_Messages();
         ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
         EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "the draft weeks";
+        // The games view names a title game of the ended season by the
+        // league its home team played it in: the Seahawks' of 2001 the AFC's.
+        const auto game = std::make_unique<GAME_RECORD>();
+        game->Week = static_cast<int16_t>(Get_Playoff_Start_Week() + 2);
+        game->Team[1] = static_cast<uint8_t>(Find_Team_By_Location(year == 2001 ? "Seattle" : "Kansas City"));
+        char title[FORMATTED_TEXT_SIZE] = "";
+        Get_Title_Game_Name(game.get(), title);
+        EXPECT_STREQ(title, year == 2001 ? "AFC Title Game" : "AFL Title Game");
         Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
         Finish_Off_Season();
         Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
