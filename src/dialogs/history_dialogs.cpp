@@ -22,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/list_box.h"
 #include "platform/windows.h"
+#include "season/past_league_names.h"
 
 namespace {
 constexpr uint32_t BUTTON = WINDOW_TAB_STOP;
@@ -319,7 +320,7 @@ void Format_Team_History_Line(char* text, int32_t team, int32_t season) {
         safe_sprintf(record, sizeof record, "%d-%d", wins, losses);
     Format_History_Ordinal(Get_Team_Yearly_Int(team, season, YEARLY_RANK) + 1, rank);
     if (season <= NUMBER_OF_HISTORY_SEASONS)
-        Format_Team_Finish(team, Get_Team_Yearly_Int(team, season, YEARLY_FINISH), finish);
+        Format_Team_Finish(team, season, Get_Team_Yearly_Int(team, season, YEARLY_FINISH), finish);
     safe_sprintf(text, HISTORY_TEXT_SIZE, "%d\t%s\t%s\t%s\t%s\t%s", Get_Universe_Stat(BASE_YEAR) + season,
                  attendance, profit, record, rank, finish);
 }
@@ -367,12 +368,12 @@ void Show_Team_History_Averages(WINDOW_HANDLE dialog, int32_t team) {
         Set_Text(dialog, HISTORY_AVERAGE_TEXTS[i], texts[i]);
 }
 
-void Format_Team_Finish(int32_t team, int32_t code, char* text) {
+void Format_Team_Finish(int32_t team, int32_t season, int32_t code, char* text) {
     if (text == nullptr) return;
     text[0] = '\0';
     const bool listed =
         Is_Used_Franchise_Slot(team) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
-    const int32_t division = listed ? Get_Team_Division(team) : -1;
+    const int32_t division = listed ? Get_Team_Season_Division(team, season) : -1;
     const int32_t league = listed ? division / DIVISIONS_PER_LEAGUE : -1;
     char division_name[DIVISION_NAME_LENGTH + 1] = "", league_name[LEAGUE_NAME_LENGTH + 1] = "";
     static const char* const PLACES[] = {"5th (%s)", "4th (%s)", "3rd (%s)", "2nd (%s)"};
@@ -382,13 +383,13 @@ void Format_Team_Finish(int32_t team, int32_t code, char* text) {
     case 2:
     case 3:
     case 5:
-        Get_Division_Name(division, division_name);
+        Get_Season_Division_Name(division, season, division_name);
         safe_sprintf(text, HISTORY_TEXT_SIZE, code == 5 ? "1st (%s)" : PLACES[code], division_name);
         return;
     case 4:
     case 6:
     case 7:
-        Get_League_Name(league, league_name);
+        Get_Season_League_Name(league, season, league_name);
         safe_sprintf(text, HISTORY_TEXT_SIZE,
                      code == 4   ? "%s Wild Card"
                      : code == 6 ? "%s Divisional Winner"

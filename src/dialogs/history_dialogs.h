@@ -37,7 +37,8 @@ void Show_Team_History_Averages(WINDOW_HANDLE dialog, int32_t team);
 // The four averages' texts (attendance, profit, record, rank) over the past
 // seasons the team played, the ones its history lists.
 void Format_Team_History_Averages(int32_t team, char texts[4][HISTORY_TEXT_SIZE]);
-// The finish of a season by its code, with the team's division or league name.
-void Format_Team_Finish(int32_t team, int32_t code, char* text);
+// The finish of a season (a season index) by its code, with the name of the
+// division or league the team played that season in, as the season named it.
+void Format_Team_Finish(int32_t team, int32_t season, int32_t code, char* text);
 // "%d%s": 11, 12 and 13 take "th", 21 "st", 22 "nd".
 void Format_History_Ordinal(int32_t number, char* text);

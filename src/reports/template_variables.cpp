@@ -34,6 +34,7 @@
 #include "reports/template_engine.h"
 #include "reports/template_variables_internal.h"
 #include "reports/top_ten_lists.h"
+#include "season/past_league_names.h"
 
 namespace {
 constexpr size_t VARIABLE_HEAD = 9; // "<gdk:var" and its separator
@@ -491,33 +492,35 @@ std::string Today() {
     return Format_Number("%s %d, %d", MONTH_NAMES[local.tm_mon % 12], local.tm_mday, local.tm_year + 1900);
 }
 
-std::string League_Text(int32_t league) {
+// The league's name in the season (a season index): a past season's as it
+// was then, any other today's.
+std::string League_Text(int32_t league, int32_t season) {
     if (league == BOTH_LEAGUES) return "Overall";
     if (league < 0 || league >= NUMBER_OF_LEAGUES) {
         Report_System_Error("Invalid Get_League_Name(%d) call.", league);
         return "";
     }
     char name[FORMATTED_TEXT_SIZE] = "";
-    Get_League_Name(league, name);
+    Get_Season_League_Name(league, season, name);
     return Escape_HTML_Text(name);
 }
 
-std::string Division_Text(int32_t division) {
+std::string Division_Text(int32_t division, int32_t season) {
     if (division < 0 || division >= NUMBER_OF_DIVISIONS) {
         Report_System_Error("Invalid Get_Division_Name(%d) call.", division);
         return "";
     }
     char name[FORMATTED_TEXT_SIZE] = "";
-    Get_Division_Name(division, name);
+    Get_Season_Division_Name(division, season, name);
     return Escape_HTML_Text(name);
 }
 
 // A division's heading: its conference's name before its own ("AFC East"),
-// either left out when it has none.
-std::string Conference_Division_Text(int32_t division) {
-    const std::string own = Division_Text(division);
+// either left out when it has none; both as the season named them.
+std::string Conference_Division_Text(int32_t division, int32_t season) {
+    const std::string own = Division_Text(division, season);
     if (division < 0 || division >= NUMBER_OF_DIVISIONS) return own;
-    const std::string conference = League_Text(Get_Division_League(division));
+    const std::string conference = League_Text(Get_Division_League(division), season);
     if (conference.empty() || own.empty()) return conference + own;
     return conference + " " + own;
 }
@@ -548,11 +551,13 @@ bool Evaluate_League_Variable(const std::string& name, const TAG_PARAMETERS& p, 
         *out = Escape_HTML_Text(
             std::string(Universe.Header.Second_Name, sizeof Universe.Header.Second_Name).c_str());
     else if (name == "League")
-        *out = League_Text(Param(p, KEY_LEAGUE));
+        // Today's name: a leaders page lists the players of today's league,
+        // whatever the season.
+        *out = League_Text(Param(p, KEY_LEAGUE), Get_User_Preference(CURRENT_SEASON_INDEX));
     else if (name == "Division")
-        *out = Division_Text(Param(p, KEY_DIVIS));
+        *out = Division_Text(Param(p, KEY_DIVIS), Season_Index_Back(season));
     else if (name == "ConferenceDivision")
-        *out = Conference_Division_Text(Param(p, KEY_DIVIS));
+        *out = Conference_Division_Text(Param(p, KEY_DIVIS), Season_Index_Back(season));
     else if (name == "TeamFullName")
         *out = Team_Text(team, Get_Team_Full_Name);
     else if (name == "TeamCityName")

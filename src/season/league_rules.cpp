@@ -24,7 +24,6 @@ constexpr int32_t GAMES_OF_THE_LARGEST_LEAGUES = 14;
 // plays them two teams a game.
 constexpr int32_t SCHEDULED_GAMES_LIMIT = 285;
 constexpr int32_t FIRST_CHAMPIONSHIP_GAME_YEAR = 1966;
-constexpr int32_t LEAGUES_EXCHANGED_YEAR = 1970;
 constexpr int32_t MODERN_RULES_YEAR = 1974;
 constexpr int32_t FIRST_RESEEDED_PLAYOFF_YEAR = 1990;
 constexpr int32_t FIRST_TWO_POINT_YEAR = 1994;

@@ -4,6 +4,10 @@
 // kickoffs, the spot after a missed field goal and the salary cap.
 #include <cstdint>
 
+// The year the two leagues exchange their places (Swap_Leagues) as its
+// season is set up, in a league that reaches it from an earlier one.
+constexpr int32_t LEAGUES_EXCHANGED_YEAR = 1970;
+
 // Every rule of the current season's year, in the order that lets each one
 // see the ones it depends on (the cap before the inflation factor, the games
 // before the shared revenue).

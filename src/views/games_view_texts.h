@@ -9,7 +9,7 @@
 // Buffers of at least FORMATTED_TEXT_SIZE bytes.
 
 // The week name of the game's week; a conference championship becomes
-// "<league> Title Game".
+// "<league> Title Game", the league the home team played that season in.
 void Get_Title_Game_Name(const GAME_RECORD* pGame, char* buffer);
 // Adds the points a logged result gives to the pair (side 0, side 1);
 // `side` is the scoring-side bit of the entry.

@@ -12,6 +12,7 @@
 #include "dialogs/stat_headings.h"
 #include "personnel/draft_state.h"
 #include "platform/text_render.h"
+#include "season/past_league_names.h"
 #include "views/current_view.h"
 #include "views/standings_texts.h"
 #include "views/view_drawing.h"
@@ -66,9 +67,11 @@ void Set_Title_Colour(DEVICE_CONTEXT* dc) {
         Set_View_Text_Colours(dc, HUMAN_COLOURS);
 }
 
+// The leagues and divisions are named as the season whose records the view
+// shows named them: last season's during the college draft.
 void Draw_Title(DEVICE_CONTEXT* dc, int32_t league) {
     char name[LEAGUE_NAME_LENGTH + 1] = "";
-    Get_League_Name(league, name);
+    Get_Season_League_Name(league, Get_Team_Record_Season(), name);
     char title[FORMATTED_TEXT_SIZE];
     if (Is_College_Draft_Underway())
         safe_sprintf(title, sizeof title, "%s (%d)", name, Get_Current_Year() - 1);
@@ -83,7 +86,7 @@ void Draw_Title(DEVICE_CONTEXT* dc, int32_t league) {
     }
     if (Count_Leagues() > 1) {
         char other[LEAGUE_NAME_LENGTH + 1] = "";
-        Get_League_Name(1 - league, other);
+        Get_Season_League_Name(1 - league, Get_Team_Record_Season(), other);
         safe_sprintf(title, sizeof title, "Click for %s", other);
         VIEW_FONT font(dc, ROW_FONT);
         Draw_View_Text(dc, title, {400, 44, 580, 65}, TEXT_CENTRE | TEXT_VERTICAL_CENTRE | TEXT_SINGLE_LINE,
@@ -96,7 +99,7 @@ void Draw_Division_Header(DEVICE_CONTEXT* dc, int32_t league, int32_t division) 
     Fill_Design_Rect(dc, {0, y, 297, y + 16}, Get_League_Colour(league));
     const COLOUR_VALUE colour = Pick_View_Colour(DIVISION_COLOURS);
     char name[DIVISION_NAME_LENGTH + 1] = "";
-    Get_Division_Name(division, name);
+    Get_Season_Division_Name(division, Get_Team_Record_Season(), name);
     Draw_Shadowed_Text(dc, name, colour, {15, y - 1, 130, y + 18}, TEXT_VERTICAL_CENTRE | TEXT_SINGLE_LINE);
     const char* const labels[4] = {"W", "L", "T", "Pct."};
     Set_View_Text_Colours(dc, DIVISION_COLOURS);

@@ -31,7 +31,7 @@ std::string Ordinal(int32_t n) {
 
 std::string Finish(int32_t team, int32_t code) {
     char text[HISTORY_TEXT_SIZE];
-    Format_Team_Finish(team, code, text);
+    Format_Team_Finish(team, Get_User_Preference(CURRENT_SEASON_INDEX), code, text);
     return text;
 }
 } // namespace

@@ -377,7 +377,11 @@ TEST_F(UnplayedSeasons, LastSeasonsStandingsAndTheHistoryFiguresDuringTheDraftLe
     EXPECT_GT(Count_Drawn_Texts("(2001)"), 0) << "the title names last season";
     EXPECT_EQ(Count_Drawn_Texts("Houston"), 0) << "no line for a season the Texans did not play";
     EXPECT_GT(Count_Drawn_Texts("Seattle"), 0) << "the Seahawks played 2001 in this league";
-    EXPECT_EQ(Count_Drawn_Texts("West"), 0) << "2001's three divisions, no fourth of 2002's";
+    // 2001's three divisions, under the names they had then (2002 renames
+    // the Central and West and adds a fourth).
+    for (const char* name : {"East", "Central", "West"})
+        EXPECT_GT(Count_Drawn_Texts(name), 0) << name;
+    EXPECT_EQ(Count_Drawn_Texts("North") + Count_Drawn_Texts("South"), 0) << "no name of 2002's";
     int32_t lines = 0;
     for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
         if (team == houston || Get_Team_Division(team) / 4 != league) continue;

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "database/game_names.h"
+#include "database/game_record_layout.h"
 #include "database/league_structure.h"
 #include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
@@ -41,7 +43,9 @@
 #include "support/installed_seasons.h"
 #include "support/scratch_folder.h"
 #include "support/season_history_checks.h"
+#include "support/team_slot_census.h"
 #include "support/test_league.h"
+#include "views/games_view_texts.h"
 
 namespace {
 constexpr int32_t FINISHED_YEAR = 2001;
@@ -106,11 +110,15 @@ void End_Season(int32_t (*wins_of)(int32_t team)) {
     Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 4);
 }
 
-// The 2001 season ends. Two franchises carry names the 2002 realignment
-// moves (the Seahawks into the other league), and Houston, which 2002 adds,
-// is not in the league.
+// The 2001 season ends. Its divisions carry the names 2002 renames, two
+// franchises carry names the 2002 realignment moves (the Seahawks into the
+// other league), and Houston, which 2002 adds, is not in the league.
 void End_2001_Season() {
     Build_League_Of_Year(FINISHED_YEAR);
+    // The names the league's divisions had in 2001.
+    const char* const names[4] = {"East", "Central", "West", ""};
+    for (int32_t division = 0; division < 8; ++division)
+        Set_Division_Name(division, names[division % 4]);
     Set_Team_Location("Indianapolis", 2);
     Set_Team_Nickname("Colts", 2);
     Set_Team_Location("Seattle", 5);
@@ -293,4 +301,57 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMov
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ran and 2002 started";
     ASSERT_EQ(Get_Team_Division(Find_Team_By_Location("Seattle")) / 4, 1) << "the Seahawks changed league";
     EXPECT_EQ(Read_Season_Summary_Divisions(1), ended) << "after the realignment of 2002";
+}
+
+// A past season's tables are headed by the names its leagues and divisions
+// had: the installed league of 2001 rolls into 2002, whose realignment names
+// the Central and West divisions anew, and that of 1969 into 1970, which
+// renames both leagues and their divisions and exchanges the leagues'
+// places. In the draft weeks and in the next season the past summary's
+// headings, and the finishes Team History names, read as at the champion;
+// a division the user renames in the League Editor takes the new name in
+// that season too.
+TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen) {
+    for (const int32_t year : {2001, 1969}) {
+        SCOPED_TRACE(year);
+        ASSERT_EQ(Open_Installed_Season(year), "");
+        Set_All_Teams_Computer_Controlled();
+        Crown_Champion_Unplayed();
+        ASSERT_TRUE(Is_Champion_Decided());
+        const FINISHED_SEASON season = Take_Finished_Season();
+        std::vector<std::string> headings = Read_Season_Summary_Headings(0);
+        ASSERT_EQ(headings.size(), 6u) << "three divisions a league in 2001, four and two in 1969";
+
+        Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+        Start_Off_Season();
+        Clear_Shown_Messages();
+        ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
+        EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "the draft weeks";
+        // The games view names a title game of the ended season by the
+        // league its home team played it in: the Seahawks' of 2001 the AFC's.
+        const auto game = std::make_unique<GAME_RECORD>();
+        game->Week = static_cast<int16_t>(Get_Playoff_Start_Week() + 2);
+        game->Team[1] = static_cast<uint8_t>(Find_Team_By_Location(year == 2001 ? "Seattle" : "Kansas City"));
+        char title[FORMATTED_TEXT_SIZE] = "";
+        Get_Title_Game_Name(game.get(), title);
+        EXPECT_STREQ(title, year == 2001 ? "AFC Title Game" : "AFL Title Game");
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+        Finish_Off_Season();
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+        Clear_Shown_Messages();
+        ASSERT_EQ(Get_Current_Year(), year + 1);
+        ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0);
+        EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "the next season";
+        EXPECT_EQ(Check_Finished_Season_History(season), "");
+
+        Set_User_Preference(COMMISSIONER_MODE, 1);
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Type_Dialog_Text(dialog, DIVISION_NAME_EDITS[1], "Heartland");
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+        Clear_Shown_Messages();
+        headings[1] = headings[1].substr(0, headings[1].find(' ')) + " Heartland";
+        EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "renamed by the user";
+    }
 }

@@ -106,6 +106,11 @@ FINISHED_SEASON Take_Finished_Season() {
         end.Rank = Get_Team_Yearly_Int(team, index, YEARLY_RANK);
         end.Place = Get_Team_Season_Division_Place(team);
         end.Slot = Get_Team_Playoff_Slot(team);
+        char division[DIVISION_NAME_LENGTH + 1] = "", league[LEAGUE_NAME_LENGTH + 1] = "";
+        Get_Division_Name(Get_Team_Division(team), division);
+        Get_League_Name(Get_Team_Division(team) / DIVISIONS_PER_LEAGUE, league);
+        end.Division = division;
+        end.League = league;
         season.Teams.push_back(end);
     }
     for (const int32_t first : {CONFERENCE_FINAL_SLOT, CONFERENCE_FINAL_SLOT + 2}) {
@@ -151,12 +156,10 @@ std::string Check_Finished_Season_History(const FINISHED_SEASON& season) {
             problems += name + " lists " + std::to_string(found.size()) + " lines of " + year + "\n";
             continue;
         }
-        char division[DIVISION_NAME_LENGTH + 1] = "", league[LEAGUE_NAME_LENGTH + 1] = "";
-        Get_Division_Name(Get_Team_Division(team), division);
-        Get_League_Name(Get_Team_Division(team) / DIVISIONS_PER_LEAGUE, league);
         const std::vector<std::string> fields = Tab_Fields(found[0]);
-        const std::string expected[] = {Record_Text(*end), Ordinal(end->Rank + 1),
-                                        Expected_Finish_Text(end->Slot, end->Place, division, league)};
+        const std::string expected[] = {
+            Record_Text(*end), Ordinal(end->Rank + 1),
+            Expected_Finish_Text(end->Slot, end->Place, end->Division, end->League)};
         for (int32_t k = 0; k < 3; ++k) {
             const std::string shown = fields.size() > static_cast<size_t>(3 + k) ? fields[3 + k] : "";
             if (shown != expected[k])
@@ -189,6 +192,16 @@ std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seas
         divisions.push_back(teams);
     }
     return divisions;
+}
+
+std::vector<std::string> Read_Season_Summary_Headings(int32_t seasons_back) {
+    std::vector<std::string> headings;
+    std::string out;
+    if (!Write_Season_Summary(seasons_back, &out)) return headings;
+    out.erase(std::min(out.find("<h2>Playoffs</h2>"), out.size()));
+    for (size_t at = out.find("<h2>"); at != std::string::npos; at = out.find("<h2>", at + 1))
+        headings.push_back(out.substr(at + 4, out.find("</h2>", at) - at - 4));
+    return headings;
 }
 
 std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t seasons_back) {

@@ -3,7 +3,8 @@
 // and the checks that the roll-over into the coming year keeps it so: Team
 // History, opened for every team as the user opens it, lists the season for
 // the teams that played it with their record, league rank and a finish that
-// names the round each reached, and none for a team that joined since; the
+// names the round each reached (and its division or league by the name it had
+// then), and none for a team that joined since; the
 // season summary page names the teams of each conference final and lists the
 // playoff rounds the season held.
 #include <cstdint>
@@ -22,6 +23,9 @@ struct TEAM_SEASON_END {
     int32_t Place = 0;
     // The deepest bracket slot the team reached, -1 out of the playoffs.
     int32_t Slot = -1;
+    // The names of the team's division and league as the season ended.
+    std::string Division;
+    std::string League;
 };
 
 // A conference final (bracket slots 24-25 or 26-27) and its winner, by the
@@ -56,6 +60,11 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
 // division table, by full name, in the order the page lists them (empty
 // when the page could not be written).
 std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seasons_back);
+
+// The headings of the division tables of the season summary page of the
+// season `seasons_back` seasons before the current one ("AFC East"), in the
+// page's order.
+std::vector<std::string> Read_Season_Summary_Headings(int32_t seasons_back);
 
 // The playoffs of the season summary page of the season `seasons_back`
 // seasons before the current one, written from the installation's template,

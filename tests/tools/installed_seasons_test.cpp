@@ -7,8 +7,9 @@
 // catch or past the 99 a play gains for each; a passing season of the
 // history more than 15 % past the record standing at its end, or a line of
 // it past the real marks of its size: a passer's yards an attempt and a
-// completion, a defender's interceptions), and every one
-// stores payrolls near its cap that a started game plays with.
+// completion, a defender's interceptions), every one stores payrolls near its
+// cap that a started game plays with, and each names its leagues and
+// divisions as the league's history names them in its year.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "personnel/draft_pool.h"
 #include "platform/message_box.h"
 #include "season/new_game_choices.h"
+#include "season/past_league_names.h"
 #include "support/history_marks.h"
 #include "support/installed_seasons.h"
 #include "support/league_checks.h"
@@ -276,4 +278,30 @@ TEST_F(InstalledSeasons, EveryDatabaseStoresPayrollsNearItsCapThatTheStartedGame
             EXPECT_GE(played[team] * 100, cap * 80);
         }
     }
+}
+
+// A past season's names are worked out from the league's history: it gives
+// every year's database the names that database holds.
+TEST_F(InstalledSeasons, EveryDatabaseNamesItsLeaguesAndDivisionsAsTheHistoryDoes) {
+    std::string differ;
+    for (int32_t year = 1951; year <= 2022; ++year) {
+        ASSERT_GE(Load_New_Game_Season(year, nullptr), 0) << year;
+        const HISTORY_LEAGUE_NAMES history = Get_History_League_Names(year, true);
+        std::string held, given;
+        for (int32_t league = 0; league < NUMBER_OF_LEAGUES; ++league) {
+            char name[LEAGUE_NAME_LENGTH] = "";
+            Get_League_Name(league, name);
+            held += std::string(name) + "/";
+            given += std::string(history.Leagues[league]) + "/";
+        }
+        for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+            char name[DIVISION_NAME_LENGTH] = "";
+            Get_Division_Name(division, name);
+            held += std::string(name) + "/";
+            given += std::string(history.Divisions[division]) + "/";
+        }
+        if (held != given)
+            differ += std::to_string(year) + ": " + held + " where the history gives " + given + "\n";
+    }
+    EXPECT_EQ(differ, "");
 }

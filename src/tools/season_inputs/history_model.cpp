@@ -48,6 +48,7 @@
 #include "season/historic_reference.h"
 #include "season/league_rules.h"
 #include "season/off_season.h"
+#include "season/past_league_names.h"
 #include "season/playoff_seeding.h"
 #include "tools/city_lookup.h"
 #include "tools/league/league_generation.h"
@@ -76,8 +77,6 @@ constexpr FOUNDING_FRANCHISE FOUNDING_FRANCHISES[] = {
     {"Los Angeles", "Rams", "LA", 1, "Los Angeles"},      {"Detroit", "Lions", "DET", 1, "Detroit"},
     {"San Francisco", "49ers", "SF", 1, "San Francisco"}, {"Chicago", "Bears", "CHI", 1, "Chicago"},
     {"Green Bay", "Packers", "GB", 1, "Green Bay"},       {"New York", "Yanks", "NYY", 1, "New York"}};
-constexpr const char* FOUNDING_LEAGUE = "NFL";
-constexpr const char* FOUNDING_DIVISIONS[] = {"Eastern", "Western"};
 constexpr int32_t STANDARD_INFLATION = 1000;
 constexpr int32_t LAST_SEASON_INDEX = 99;
 constexpr int32_t CHAMPION_KEEPS = 100;
@@ -118,9 +117,9 @@ bool Found_History_League(int32_t year, std::string* error) {
     Universe.Header.Fictional_Players_Flag = 1;
     Set_User_Preference(CURRENT_SEASON_INDEX, 0);
     Set_User_Preference(CURRENT_WEEK, 0);
-    Set_League_Abbreviation(0, FOUNDING_LEAGUE);
+    Set_League_Abbreviation(0, HISTORY_FOUNDING_LEAGUE);
     for (int32_t division = 0; division < 2; ++division)
-        Set_Division_Name(division, FOUNDING_DIVISIONS[division]);
+        Set_Division_Name(division, HISTORY_FOUNDING_DIVISIONS[division]);
     Apply_League_Rules_For_Year();
     Load_Draft_Talent();
     Load_Draft_Strategy();
