@@ -2,6 +2,7 @@
 // Installation file names mix "\" and "/" and the case of their folders
 // ("Databases/..." and "databases/...", "Output\..." and "output/..."). Every
 // file the game opens by such a name goes through this one resolver.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,14 @@ std::string Resolve_File_Path(const char* name);
 
 // Opens the resolved file.
 FILE* Open_Resolved_File(const char* name, const char* mode);
+
+// Whether the resolver may have the system watch the folders it keeps
+// listings of (the default). Turned off, every folder is followed as one the
+// system gives no watch for, its listings checked against the folder's times;
+// every kept listing is forgotten either way.
+void Set_Folder_Watching_Allowed(bool allowed);
+// How many times the resolver has read a folder's names from disk.
+uint64_t Get_Folder_Reading_Count();
 
 // 1 when `name` can only name a file in the folder it is opened from: not
 // empty, without "/" or "\\", and without "..".

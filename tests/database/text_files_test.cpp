@@ -433,3 +433,89 @@ TEST(PathResolver, PrefersTheExactSpelling) {
     EXPECT_EQ(Resolve_File_Path("mixed/Readme.TXT"), "Mixed/README.txt")
         << "without an exact match the first match in byte order is taken";
 }
+
+namespace {
+// The resolver follows folders as it does where the system gives no watch,
+// for as long as the object lives.
+struct WITHOUT_FOLDER_WATCHES {
+    WITHOUT_FOLDER_WATCHES() { Set_Folder_Watching_Allowed(false); }
+    ~WITHOUT_FOLDER_WATCHES() { Set_Folder_Watching_Allowed(true); }
+};
+
+// Makes a file as another program would, without the resolver.
+void Make_File_Outside(const char* path) {
+    const int file = ::open(path, O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(file, 0) << path;
+    ::close(file);
+}
+} // namespace
+
+// Without a watch, a folder's listing still shows every change at the next
+// lookup: names another program made, alone or right after one the game
+// made, a name removed and one added back in another case, a folder made
+// anew; and several names differing in case still give the first.
+TEST(PathResolver, UnwatchedFolderShowsEveryChange) {
+    const WITHOUT_FOLDER_WATCHES unwatched;
+    fs::remove_all("Case");
+    Write_File("Case/readme.txt", "lower");
+    Write_File("Case/README.txt", "upper");
+    Write_File("Case/ReadMe.txt", "camel");
+    EXPECT_EQ(Resolve_File_Path("case/Readme.TXT"), "Case/README.txt");
+
+    Make_File_Outside("Case/LATE.htm");
+    EXPECT_EQ(Resolve_File_Path("case/late.HTM"), "Case/LATE.htm") << "made from outside";
+    FILE* made = Open_Resolved_File("case/Made.htm", "wb");
+    ASSERT_NE(made, nullptr);
+    fclose(made);
+    Make_File_Outside("Case/THEIRS.htm");
+    EXPECT_EQ(Resolve_File_Path("case/theirs.htm"), "Case/THEIRS.htm") << "made from outside after a page";
+    EXPECT_EQ(Resolve_File_Path("CASE/MADE.HTM"), "Case/Made.htm") << "the page made";
+
+    fs::remove("Case/README.txt");
+    EXPECT_EQ(Resolve_File_Path("case/Readme.TXT"), "Case/ReadMe.txt") << "removed";
+    Make_File_Outside("Case/README.TXT");
+    EXPECT_EQ(Resolve_File_Path("case/Readme.TXT"), "Case/README.TXT") << "added back in another case";
+    fs::remove_all("Case");
+    Write_File("Case/Late.htm", "l");
+    EXPECT_EQ(Resolve_File_Path("case/LATE.HTM"), "Case/Late.htm") << "a folder made anew";
+    EXPECT_EQ(Resolve_File_Path("case/readme.TXT"), "Case/readme.TXT") << "the old one gone";
+    fs::remove_all("Case");
+}
+
+// Without a watch, pages made one after another in a crowded folder, each
+// looked up first as the game does, do not read the folder again for each
+// page; each page made is found in another case. What another program
+// changes while the game makes its own pages there is seen: a name removed
+// at once, a name added once the folder has served a few hundred lookups.
+TEST(PathResolver, UnwatchedCrowdedFolderIsNotReadForEveryNewPage) {
+    const WITHOUT_FOLDER_WATCHES unwatched;
+    fs::remove_all("Pages");
+    fs::create_directories("Pages");
+    for (int32_t n = 0; n < 3000; ++n)
+        Make_File_Outside(("Pages/Box-" + std::to_string(n) + ".htm").c_str());
+    EXPECT_EQ(Resolve_File_Path("pages/BOX-1.HTM"), "Pages/Box-1.htm");
+    const uint64_t readings = Get_Folder_Reading_Count();
+    for (int32_t n = 0; n < 300; ++n) {
+        const std::string name = "Pages\\New-" + std::to_string(n) + ".htm";
+        Make_File_Outside(Resolve_File_Path(name.c_str()).c_str());
+    }
+    EXPECT_LE(Get_Folder_Reading_Count() - readings, 10u) << "300 pages in a folder of 3,000";
+    EXPECT_EQ(Resolve_File_Path("PAGES/NEW-0.HTM"), "Pages/New-0.htm");
+    EXPECT_EQ(Resolve_File_Path("pages/new-299.htm"), "Pages/New-299.htm");
+
+    // Changes another program makes while the game makes a page there, each
+    // seen from a listing read before.
+    Set_Folder_Watching_Allowed(false);
+    EXPECT_EQ(Resolve_File_Path("pages/BOX-1.HTM"), "Pages/Box-1.htm");
+    Make_File_Outside(Resolve_File_Path("Pages/Mine.htm").c_str());
+    Make_File_Outside("Pages/THEIRS.htm");
+    for (int32_t n = 100; n < 300; ++n)
+        Resolve_File_Path(("pages/box-" + std::to_string(n) + ".HTM").c_str());
+    EXPECT_EQ(Resolve_File_Path("pages/theirs.htm"), "Pages/THEIRS.htm") << "added, found within 200 lookups";
+    Set_Folder_Watching_Allowed(false);
+    EXPECT_EQ(Resolve_File_Path("pages/BOX-1.HTM"), "Pages/Box-1.htm");
+    Make_File_Outside(Resolve_File_Path("Pages/Mine-2.htm").c_str());
+    fs::remove("Pages/Box-2.htm");
+    EXPECT_EQ(Resolve_File_Path("pages/BOX-2.HTM"), "Pages/BOX-2.HTM") << "removed";
+    fs::remove_all("Pages");
+}
