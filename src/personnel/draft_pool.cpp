@@ -44,6 +44,14 @@ bool Find_Pool_Room(int32_t* team, int32_t* slot) {
     return false;
 }
 
+// The class reaches its size with generated prospects and is graded anew as
+// one class, then sorted for display.
+void Complete_College_Draft_Pool() {
+    Fill_College_Draft_Pool();
+    Grade_College_Draft_Pool();
+    Sort_Draft_Pool(0, Get_User_Preference(PLAYER_SORT_MODE));
+}
+
 void Remove_Underage_Prospects() {
     for (int32_t team = FIRST_COLLEGE_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
@@ -138,7 +146,10 @@ void Create_College_Draft_Pool() {
     Empty_Draft_Pool();
     if (Get_Current_Year() < FIRST_GENERATED_YEAR && Get_Fictional_Players_Flag() == 0)
         Load_Draft_Class_Database();
-    Fill_College_Draft_Pool();
-    Grade_College_Draft_Pool();
-    Sort_Draft_Pool(0, Get_User_Preference(PLAYER_SORT_MODE));
+    Complete_College_Draft_Pool();
+}
+
+void Top_Up_College_Draft_Pool() {
+    if (Is_Draft_Pool_In_Use() || Count_Draft_Pool_Players() >= Get_College_Draft_Class_Size()) return;
+    Complete_College_Draft_Pool();
 }

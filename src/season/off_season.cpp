@@ -19,6 +19,7 @@
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/fan_support.h"
 #include "personnel/college_draft_flow.h"
+#include "personnel/draft_pool.h"
 #include "personnel/draft_state.h"
 #include "personnel/injuries.h"
 #include "personnel/predicted_consistency.h"
@@ -146,6 +147,10 @@ int32_t Start_Off_Season() {
         // end; they leave before the coming year's league is made.
         if (Drop_Teams_Leaving_League() > 0) Compact_League_Divisions();
         Apply_League_History_For_Next_Year();
+        // The class was drawn as the season ended, for the teams of then; the
+        // year's new franchises draft from it too. Still in the ended
+        // season's year, as the rest of the class was drawn.
+        if (Count_Active_Teams() > teams) Top_Up_College_Draft_Pool();
         Advance_Season_Index();
         // No draft runs before the question below; a round left over from an
         // old file or a new league would otherwise read as a running draft

@@ -119,6 +119,39 @@ TEST(PlayerCreation, ClassIsGradedFrom82DownAndKeepsPresetPlayersItHolds) {
     EXPECT_GT(Get_Player_Potential(POOL, 0), 85.0f);
 }
 
+// A class drawn for twelve teams, then the league grows to 21: the class
+// gets the prospects it lacks and keeps every one it held, once; a class of
+// its size is left as it is.
+TEST(PlayerCreation, AGrownLeaguesClassIsToppedUpAndKeepsItsProspects) {
+    Start_Generation_Test(31);
+    for (int32_t team = 12; team < MAX_FRANCHISES; ++team)
+        Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_EMPTY);
+    Refresh_Active_Team_Count();
+    Create_College_Draft_Pool();
+    std::multiset<int32_t> held;
+    int32_t team = 0;
+    int32_t slot = 0;
+    for (int32_t i = 0; Get_Draft_Pool_Player(i, &team, &slot); ++i)
+        held.insert(Get_Player_ID(team, slot));
+    ASSERT_EQ(held.size(), 109u);
+    for (int32_t franchise = 12; franchise < 21; ++franchise)
+        Set_Team_Stat(franchise, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    Refresh_Active_Team_Count();
+
+    Top_Up_College_Draft_Pool();
+    std::multiset<int32_t> topped;
+    for (int32_t i = 0; Get_Draft_Pool_Player(i, &team, &slot); ++i)
+        topped.insert(Get_Player_ID(team, slot));
+    EXPECT_EQ(topped.size(), 191u) << "the class of 21 teams";
+    for (const int32_t id : held)
+        EXPECT_EQ(topped.count(id), 1u) << id;
+    const std::vector<uint8_t> pool(
+        reinterpret_cast<const uint8_t*>(&Universe.Teams[FIRST_COLLEGE_POOL_TEAM]),
+        reinterpret_cast<const uint8_t*>(&Universe.Teams[TOTAL_NUMBER_OF_TEAMS]));
+    Top_Up_College_Draft_Pool();
+    EXPECT_EQ(memcmp(pool.data(), &Universe.Teams[FIRST_COLLEGE_POOL_TEAM], pool.size()), 0);
+}
+
 TEST(PlayerCreation, GeneratedClassLooksLikeARealOne) {
     Start_Generation_Test(21);
     Create_College_Draft_Pool();

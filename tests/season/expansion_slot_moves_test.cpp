@@ -9,7 +9,9 @@
 
 #include "database/league_structure.h"
 #include "database/player_record.h"
+#include "database/season_lines.h"
 #include "database/team_record.h"
+#include "database/team_record_layout.h"
 #include "platform/message_box.h"
 #include "season/game_start.h"
 #include "season/off_season.h"
@@ -47,6 +49,12 @@ TEST_F(ExpansionSlotMoves, TheTexansJoinAndEveryFranchiseTheyPassKeepsWhatNamesI
     // names a team changes in the roll-over before the draft.
     for (auto field = before.Names.begin(); field != before.Names.end();)
         field = field->first.rfind("division ", 0) == 0 ? before.Names.erase(field) : std::next(field);
+    // The class grew for the new franchise: its new prospects' college lines
+    // may take the lines the retired players left.
+    for (int32_t team = FIRST_COLLEGE_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
+        for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            for (int32_t n = 0; n < Count_Player_Season_Lines(team, slot); ++n)
+                before.Names.erase("season line " + std::to_string(Get_Player_Season_Line(team, slot, n)));
     int32_t compared = 0;
     EXPECT_EQ(Compare_Team_Slot_Censuses(before, Take_Team_Slot_Census(), &compared), "");
     EXPECT_GT(compared, static_cast<int32_t>(before.Names.size()) * 9 / 10)

@@ -27,6 +27,7 @@
 #include "frontoffice/finance_stats.h"
 #include "frontoffice/roster_limits.h"
 #include "frontoffice/roster_minimums.h"
+#include "personnel/draft_picks.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_state.h"
 #include "personnel/predicted_consistency.h"
@@ -35,6 +36,7 @@
 #include "season/off_season.h"
 #include "season/season_calendar.h"
 #include "support/computer_league.h"
+#include "support/history_test_league.h"
 #include "support/scratch_folder.h"
 #include "support/test_league.h"
 
@@ -356,4 +358,45 @@ TEST(OffSeason, PastTheLastHistoryRowTheRowsMoveUpAndTheYearsGoOn) {
     ASSERT_EQ(Save_Game("century again.kor", nullptr), SAVE_OK);
     ASSERT_EQ(Load_Game("century again.kor"), 1);
     EXPECT_EQ(memcmp(loaded.data(), Universe_Bytes(), UNIVERSE_SIZE), 0);
+}
+
+// A fictional league of 1959 draws its class for its twelve teams as the
+// season ends; the roll-over's history makes them 21, and the new teams
+// draft from that class with the others.
+TEST(OffSeason, TheYearsNewFranchisesDraftEveryRoundWithTheOtherTeams) {
+    Build_1951_League();
+    Apply_History_Through(1959);
+    ASSERT_EQ(Count_Active_Teams(), 12);
+    Reset_Draft_Pick_Ownership();
+    Universe.Header.Fictional_Players_Flag = 1;
+    Set_User_Preference(CURRENT_SEASON_INDEX, 1959 - 1951);
+    Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
+    Create_College_Draft_Pool();
+    ASSERT_EQ(Count_Draft_Pool_Players(), 109) << "the class of twelve teams";
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 0);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Clear_Shown_Messages();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    EXPECT_EQ(Start_Off_Season(), 0);
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+
+    ASSERT_EQ(Get_Current_Year(), 1960);
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ended and the season started";
+    const int32_t teams = Count_Active_Teams();
+    ASSERT_EQ(teams, 21);
+    for (const SHOWN_MESSAGE& message : Get_Shown_Messages())
+        EXPECT_EQ(message.Text.find("draft pool is empty"), std::string::npos) << message.Text;
+    // Every team, new or old, drafted its seven, wherever its rookies are now.
+    std::vector<int32_t> drafted(teams);
+    for (int32_t team = 0; team <= FREE_AGENT_TEAM; ++team)
+        for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (!Is_Player_Slot_Used(team, slot)) continue;
+            const int32_t record = Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD);
+            const int32_t drafter = record / DRAFT_RECORD_TEAM_FACTOR - 1;
+            if (record % DRAFT_RECORD_TEAM_FACTOR == 1960 && drafter >= 0 && drafter < teams)
+                ++drafted[drafter];
+        }
+    for (int32_t team = 0; team < teams; ++team)
+        EXPECT_EQ(drafted[team], 7) << "team " << team;
 }
