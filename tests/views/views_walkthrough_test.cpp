@@ -19,6 +19,7 @@
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/standings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "personnel/draft_state.h"
@@ -193,6 +194,41 @@ TEST_F(ViewsWalkthrough, EveryViewAnswersItsClicks) {
     EXPECT_EQ(Cursor_At(x, y), 1);
     Click(x, y);
     EXPECT_EQ(Get_Last_Dialog_Id(), 114);
+}
+
+// A team erased after the champion keeps its rows and bracket places until
+// the roll-over, but a click on it shows nothing of it.
+TEST_F(ViewsWalkthrough, ATeamLeavingTheLeagueIsNoTeamToView) {
+    Open_Played_Season(4);
+    const int32_t champion = Get_User_Preference(USER_TEAM);
+    int32_t seed = 0;
+    while (Get_Playoff_Team(seed) == champion)
+        ++seed;
+    const int32_t leaving = Get_Playoff_Team(seed);
+    ASSERT_EQ(Erase_Team(leaving, 1), 1);
+    ASSERT_TRUE(Is_Team_Leaving_League(leaving));
+    const int32_t viewed = Get_User_Preference(VIEWED_TEAM);
+    ASSERT_NE(viewed, leaving);
+
+    const int32_t division = Get_Team_Division(leaving);
+    int32_t place = 0;
+    while (Get_Division_Standing_Team(division, place) != leaving)
+        ++place;
+    Set_User_Preference(SHOWN_LEAGUE, division / 4);
+    Paint_View_Picture(STANDINGS);
+    const int32_t row = Get_Division_Top(division) + 17 + 14 * place + 5;
+    EXPECT_EQ(Cursor_At(20, row), 0);
+    Click(20, row);
+    EXPECT_EQ(Get_Current_View(), STANDINGS);
+    EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), viewed);
+
+    Paint_View_Picture(PLAYOFFS);
+    RECT_AREA box;
+    Get_Playoff_Slot_Box(seed, 0, &box);
+    EXPECT_EQ(Cursor_At(box.Left + 5, box.Top + 5), 0);
+    Click(box.Left + 5, box.Top + 5);
+    EXPECT_EQ(Get_Current_View(), PLAYOFFS);
+    EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), viewed);
 }
 
 TEST_F(ViewsWalkthrough, TheComputersDraftLeavesTheUsersTeamHis) {
