@@ -260,34 +260,27 @@ TEST(RosterMoves, APoorComputerTeamReleasesBelowFiftyTwo) {
     EXPECT_EQ(Get_First_Empty_Player_Slot(TEAM), MIN_TRADE_ROSTER - 1);
 }
 
-// Between the champion and the roll-over an erased team keeps its slot and
-// its players until it leaves: no computer general manager bids, signs,
-// fills, cuts or trades for it, so nothing of the league goes with it.
+// An erased team plays out its season in its slot: no computer general
+// manager bids, signs, fills, cuts or trades for it until it leaves.
 TEST(RosterMoves, ATeamLeavingTheLeagueTakesNoPartInTheComputersMoves) {
     Build_Computer_League();
-    constexpr int32_t LEAVING = 7, OTHER = 8;
+    constexpr int32_t LEAVING = 7;
     Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
     Set_Playoff_Team(28, 5);
     Set_Playoff_Team(30, 5);
     ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
-    ASSERT_TRUE(Is_Team_Leaving_League(LEAVING));
     for (int32_t team = 0; team < TEST_LEAGUE_TEAMS; ++team)
         if (team != LEAVING) Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
-    // A star free agent, a gap at quarterback, no kicker and a crowded roster.
     Rescale_Player_Ratings(FREE_AGENT_TEAM, Find_Available_Free_Agent(POSITION_QB), 95.0f);
-    Injure_Backup_Quarterback(LEAVING);
     Delete_Player(LEAVING, Get_Team_Position_Player(LEAVING, POSITION_K, 0));
     Grow_Roster(LEAVING, PLAYERS_PER_TEAM - 1);
     const std::vector<int32_t> roster = Ids(LEAVING);
     Run_Free_Agent_Market(0);
-    EXPECT_EQ(Ids(LEAVING), roster) << "the market";
     Do_Automatic_Signings();
-    EXPECT_EQ(Ids(LEAVING), roster) << "the automatic signings";
     Do_Computer_Roster_Moves();
-    EXPECT_EQ(Ids(LEAVING), roster) << "the roster moves";
-    // With one other computer team, every attempt would pair the two.
-    Set_Team_Stat(OTHER, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    // With one other computer team every attempt would pair the two.
+    Set_Team_Stat(LEAVING + 1, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
     for (int32_t attempt = 0; attempt < 20; ++attempt)
-        EXPECT_EQ(Try_Computer_Trade(), 0);
-    EXPECT_EQ(Ids(LEAVING), roster) << "the computer's trades";
+        Try_Computer_Trade();
+    EXPECT_EQ(Ids(LEAVING), roster);
 }

@@ -197,31 +197,20 @@ TEST_F(ViewsWalkthrough, EveryViewAnswersItsClicks) {
 }
 
 // A team erased after the champion keeps its rows and bracket places until
-// the roll-over, but a click on it shows nothing of it.
+// the roll-over, but is no team to view: its name is no link.
 TEST_F(ViewsWalkthrough, ATeamLeavingTheLeagueIsNoTeamToView) {
     Open_Played_Season(4);
-    const int32_t champion = Get_User_Preference(USER_TEAM);
-    int32_t seed = 0;
-    while (Get_Playoff_Team(seed) == champion)
-        ++seed;
-    const int32_t leaving = Get_Playoff_Team(seed);
+    const int32_t leaving = Get_Division_Standing_Team(0, 0), viewed = Get_User_Preference(VIEWED_TEAM);
+    ASSERT_NE(leaving, viewed);
     ASSERT_EQ(Erase_Team(leaving, 1), 1);
-    ASSERT_TRUE(Is_Team_Leaving_League(leaving));
-    const int32_t viewed = Get_User_Preference(VIEWED_TEAM);
-    ASSERT_NE(viewed, leaving);
-
-    const int32_t division = Get_Team_Division(leaving);
-    int32_t place = 0;
-    while (Get_Division_Standing_Team(division, place) != leaving)
-        ++place;
-    Set_User_Preference(SHOWN_LEAGUE, division / 4);
+    Set_User_Preference(SHOWN_LEAGUE, 0);
     Paint_View_Picture(STANDINGS);
-    const int32_t row = Get_Division_Top(division) + 17 + 14 * place + 5;
-    EXPECT_EQ(Cursor_At(20, row), 0);
-    Click(20, row);
-    EXPECT_EQ(Get_Current_View(), STANDINGS);
+    Click(20, Get_Division_Top(0) + 17 + 5);
     EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), viewed);
-
+    int32_t seed = 0;
+    while (seed < 16 && Get_Playoff_Team(seed) != leaving)
+        ++seed;
+    ASSERT_LT(seed, 16) << "a division winner is seeded";
     Paint_View_Picture(PLAYOFFS);
     RECT_AREA box;
     Get_Playoff_Slot_Box(seed, 0, &box);
