@@ -6,11 +6,11 @@
 #include "app/skins.h"
 #include "app/sounds_and_cursors.h"
 #include "app/status_bars.h"
+#include "app/team_lists.h"
 #include "app/window_graphics.h"
 #include "database/league_structure.h"
 #include "database/random_numbers.h"
 #include "database/settings.h"
-#include "database/team_record.h"
 #include "engine/game_record.h"
 #include "engine/game_screen_hooks.h"
 #include "platform/message_box.h"
@@ -201,9 +201,8 @@ bool Is_Over_Team_Label(int32_t x, int32_t y) {
 }
 
 void Do_Team_Label_Click() {
-    const int32_t user = Get_User_Team();
-    const bool pool = user >= FREE_AGENT_TEAM && user < TOTAL_NUMBER_OF_TEAMS;
-    Set_User_Preference(VIEWED_TEAM, Is_Used_Franchise_Slot(user) || pool ? user : 0);
+    Set_User_Preference(VIEWED_TEAM, Get_User_Team());
+    Validate_Viewed_Team();
     Refresh_Bars_And_Do_Dialog(Main_Window, PLAYER_LIST_DIALOG);
 }
 

@@ -21,9 +21,11 @@
 namespace {
 constexpr int TEXT_SIZE = 256;
 
-// A franchise in use or one of the pools.
-bool Is_Viewable_Team(int32_t team) {
-    return Is_Used_Franchise_Slot(team) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
+// The first franchise that plays on; team 0 in a league without one.
+int32_t First_Staying_Team() {
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Staying_Team(team)) return team;
+    return 0;
 }
 
 // The shared body of the two team list painters.
@@ -56,11 +58,15 @@ void Draw_Team_Item(const DRAW_ITEM_INFO* item, bool combo) {
 }
 } // namespace
 
+bool Is_Viewable_Team(int32_t team) {
+    return Is_Staying_Team(team) || (team >= FREE_AGENT_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
+}
+
 void Validate_Viewed_Team() {
     int32_t viewed = Get_User_Preference(VIEWED_TEAM);
     if (!Is_Viewable_Team(viewed)) {
         const int32_t user = Get_User_Preference(USER_TEAM);
-        viewed = Is_Viewable_Team(user) ? user : 0;
+        viewed = Is_Viewable_Team(user) ? user : First_Staying_Team();
         Set_User_Preference(VIEWED_TEAM, viewed);
     }
     if (Is_Used_Franchise_Slot(viewed) && Get_User_Preference(MULTI_SEASON_SIMULATION) == 0 &&
@@ -108,8 +114,7 @@ void Fill_Team_Selector(WINDOW_HANDLE dialog) {
     const int32_t count = Count_Active_Teams();
     const int32_t viewed = Get_User_Preference(VIEWED_TEAM);
     for (int32_t team = 0; team < count; ++team) {
-        // A team erased since the champion is no longer managed.
-        if (Is_Team_Leaving_League(team)) continue;
+        if (!Is_Staying_Team(team)) continue;
         char name[TEXT_SIZE] = "";
         Get_Team_Full_Name(team, name);
         if (list) {

@@ -7,10 +7,13 @@
 #include "platform/controls.h"
 #include "platform/handles.h"
 
-// Keeps Viewed_Team when it is a franchise in use or a pool (36-40);
-// otherwise it becomes the user's team (when that is such a team or pool)
-// or team 0. A human-run franchise so viewed, outside a multi-season
-// simulation, also becomes the user's team.
+// A team the screens may show: a franchise that plays on (not one leaving
+// the league) or a pool (36-40).
+bool Is_Viewable_Team(int32_t team);
+// Keeps Viewed_Team when it is a viewable team; otherwise it becomes the
+// user's team (when that is viewable) or the first franchise that plays on.
+// A human-run franchise so viewed, outside a multi-season simulation, also
+// becomes the user's team.
 void Validate_Viewed_Team();
 // "<caption> (<year> <team's full name>)" for the viewed team.
 void Set_Team_Dialog_Caption(WINDOW_HANDLE dialog);
@@ -21,8 +24,8 @@ void Set_Team_Dialog_Caption(WINDOW_HANDLE dialog);
 int32_t Confirm_Release_Player(int32_t team, int32_t slot);
 
 // The team selector of a dialog (control 1132, a list box or a combo box):
-// every active team by full name with item data team + 1,000, the viewed
-// team selected; disabled when no team is active.
+// every team that plays on by full name with item data team + 1,000, the
+// viewed team selected; disabled when no team is active.
 constexpr int32_t TEAM_SELECTOR = 1132;
 constexpr intptr_t TEAM_ITEM_DATA_BASE = 1000;
 void Fill_Team_Selector(WINDOW_HANDLE dialog);

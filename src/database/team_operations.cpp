@@ -386,6 +386,10 @@ int32_t Count_Staying_Teams() {
     return count;
 }
 
+bool Is_Staying_Team(int32_t team) {
+    return Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team);
+}
+
 int32_t Drop_Teams_Leaving_League() {
     int32_t dropped = 0;
     for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
@@ -590,5 +594,5 @@ int32_t Sort_Teams_By_Name() {
 void Set_All_Teams_Control(int32_t value) {
     int32_t n = Refresh_Active_Team_Count();
     for (int32_t team = 0; team < n; ++team)
-        Set_Team_Stat(team, TEAM_STAT_CONTROL, value);
+        if (Is_Staying_Team(team)) Set_Team_Stat(team, TEAM_STAT_CONTROL, value);
 }

@@ -36,6 +36,10 @@ bool Is_Departed_Franchise_Slot(int32_t team);
 bool Is_Season_History_Team(int32_t team);
 // The franchises that play on into the next season.
 int32_t Count_Staying_Teams();
+// A franchise in use that is not leaving the league: the only kind of team
+// that trades, signs players, issues picks a trade may carry, is run by the
+// user or is shown as the viewed team.
+bool Is_Staying_Team(int32_t team);
 // The roll-over's step: the franchises erased since the champion leave the
 // league, each kept as a departed franchise behind the league's slots, which
 // are packed again; the number that left.
@@ -62,4 +66,6 @@ int32_t Take_Free_Franchise_Slot();
 // Orders the active franchises by location, then nickname; the number of
 // slot exchanges it made.
 int32_t Sort_Teams_By_Name();
+// Every franchise's control word; a team leaving the league keeps the
+// computer's.
 void Set_All_Teams_Control(int32_t value);

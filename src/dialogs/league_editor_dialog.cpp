@@ -514,8 +514,8 @@ void Set_Every_Team_Control(int32_t control) {
         return;
     Set_All_Teams_Control(control);
     if (human) {
-        const int32_t user = Get_User_Team();
-        if (!Is_Used_Franchise_Slot(user)) Set_User_Team(0);
+        // The user runs a team that plays on: the first, when his own leaves.
+        if (!Is_Staying_Team(Get_User_Team())) Set_User_Team(Get_Nth_Human_Team(0));
     } else {
         Set_User_Team(-1);
     }

@@ -10,6 +10,7 @@
 #include "database/money_text.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/dialog_setup.h"
@@ -398,7 +399,7 @@ bool Handle_List_Notification(WINDOW_HANDLE dialog, int32_t id, uint32_t notific
 
 bool Handle_Command(WINDOW_HANDLE dialog, int32_t id, uint32_t notification) {
     if (Handle_List_Notification(dialog, id, notification)) return true;
-    const bool partner_known = Is_Used_Franchise_Slot(Partner());
+    const bool partner_known = Is_Staying_Team(Partner());
     switch (id) {
     case TRADE_USER_ADD:
     case TRADE_PARTNER_ADD:

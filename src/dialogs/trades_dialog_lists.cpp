@@ -11,6 +11,7 @@
 #include "database/saved_game.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/listview_engine.h"
@@ -62,11 +63,6 @@ void Write_Cash_Edit(WINDOW_HANDLE dialog, int32_t id, int64_t amount) {
     if (amount > 0) Format_Wide_Number_Commas(amount, digits);
     Set_Dialog_Item_Text(dialog, id, digits);
 }
-
-// The combo index of a team: the user's side is not listed.
-int32_t Combo_Index_Of(int32_t team, int32_t user) {
-    return Is_Used_Franchise_Slot(user) && team > user ? team - 1 : team;
-}
 } // namespace
 
 int32_t Get_Trade_Team(WINDOW_HANDLE dialog) {
@@ -79,8 +75,7 @@ int32_t Get_Trade_Team(WINDOW_HANDLE dialog) {
     int32_t index = Combo_Box_Get_Current_Selection(combo);
     // Nothing chosen: the first team listed.
     if (index < 0) index = 0;
-    const int32_t user = Get_Trade_User_Team();
-    return Is_Used_Franchise_Slot(user) && index >= user ? index + 1 : index;
+    return static_cast<int32_t>(Combo_Box_Get_Item_Data(combo, index));
 }
 
 void Set_User_Team_Caption(WINDOW_HANDLE dialog, int32_t control_id, int32_t team) {
@@ -100,18 +95,20 @@ void Fill_Trade_Team_List(WINDOW_HANDLE dialog) {
     char name[FORMATTED_TEXT_SIZE] = "";
     const WINDOW_HANDLE combo = Get_Dialog_Item(dialog, TRADE_PARTNER_COMBO);
     Combo_Box_Reset_Content(combo);
+    // A team leaving the league deals with nobody.
     const int32_t teams = Count_Active_Teams();
+    const int32_t chosen = Get_Trade_Team_Index(Get_User_Preference(TRADE_PARTNER_TEAM));
     for (int32_t team = 0; team < teams; ++team) {
-        if (team == user) continue;
+        if (team == user || !Is_Staying_Team(team)) continue;
         Get_Team_Full_Name(team, name);
-        Combo_Box_Add_String(combo, name);
+        const int32_t line = Combo_Box_Add_String(combo, name);
+        Combo_Box_Set_Item_Data(combo, line, team);
+        if (team == chosen) Combo_Box_Set_Current_Selection(combo, line);
     }
-    if (Combo_Box_Get_Count(combo) > 0)
-        Combo_Box_Set_Current_Selection(
-            combo, Combo_Index_Of(Get_Trade_Team_Index(Get_User_Preference(TRADE_PARTNER_TEAM)), user));
-    int32_t partner = Get_Trade_Team(dialog);
-    if (partner == user && user != NO_TRADE_TEAM) partner = user == 0 ? 1 : 0;
+    const int32_t partner = Get_Trade_Team(dialog);
     Set_User_Preference(TRADE_PARTNER_TEAM, partner);
+    // An offer in hand with a team that may not deal keeps nothing of its side.
+    if (Current_Trade_Offer.Team[1] != partner) Clear_Trade_Offer_Side(&Current_Trade_Offer, 1);
     Current_Trade_Offer.Team[0] = static_cast<uint8_t>(user);
     Current_Trade_Offer.Team[1] = static_cast<uint8_t>(partner);
     Update_Trade_Cash_Edits(dialog);
@@ -136,7 +133,8 @@ void Fill_Trade_Roster_List(WINDOW_HANDLE dialog, int32_t side) {
             List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), slot);
         }
         for (int32_t pick = 0; Format_Trade_Pick_Row(team, pick, row); ++pick)
-            List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), players + pick);
+            if (Is_Tradable_Draft_Pick(team, pick))
+                List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), players + pick);
     });
 }
 

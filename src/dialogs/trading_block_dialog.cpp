@@ -16,6 +16,7 @@
 #include "database/roster_slots.h"
 #include "database/saved_game.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/column_sets.h"
@@ -135,6 +136,7 @@ void Append_Block_Pick_Rows(WINDOW_HANDLE list, intptr_t selected) {
     int32_t row = List_View_Get_Item_Count(list);
     char text[BLOCK_ROW_TEXT_SIZE];
     for (int32_t k = 0; Format_Block_Pick_Row(User(), k, text); ++k) {
+        if (!Is_Tradable_Draft_Pick(User(), k)) continue;
         const intptr_t id = Get_Block_Pick_Row_Id(k);
         const uint32_t state = id == selected ? ITEM_SELECTED | ITEM_FOCUSED : 0;
         List_View_Insert_Item(list, row, "", id, state);
@@ -543,7 +545,7 @@ void Set_Block_Teams_And_Cash_Controls(WINDOW_HANDLE dialog) {
     Set_User_Team_Caption(dialog, BLOCK_USER_CAPTION, user);
     int32_t partner = Get_User_Preference(TRADE_PARTNER_TEAM);
     if (!Is_Used_Franchise_Slot(partner) || partner == user) partner = user == 0 ? 1 : 0;
-    Current_Trade_Offer.Team[0] = static_cast<uint8_t>(Is_Used_Franchise_Slot(user) ? user : NO_TRADE_TEAM);
+    Current_Trade_Offer.Team[0] = static_cast<uint8_t>(Is_Staying_Team(user) ? user : NO_TRADE_TEAM);
     Current_Trade_Offer.Team[1] = static_cast<uint8_t>(partner);
     const bool owner = Is_Owner_Mode_On();
     Set_Dialog_Item_Text(dialog, BLOCK_CASH_EDIT, "0");

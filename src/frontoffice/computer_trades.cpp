@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "database/league_structure.h"
 #include "database/player_record.h"
@@ -11,6 +12,7 @@
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "frontoffice/finance_stats.h"
 #include "frontoffice/money.h"
 #include "frontoffice/player_potential.h"
@@ -45,10 +47,22 @@ bool Is_Trading_Open() {
            week == OFF_SEASON_WEEK || Is_Champion_Decided();
 }
 
+// A computer-run team that may trade: none leaving the league.
+bool Is_Computer_Trader(int32_t team) {
+    return !Is_Human_Team(team) && Is_Staying_Team(team);
+}
+
+int32_t Count_Computer_Traders(int32_t teams) {
+    int32_t traders = 0;
+    for (int32_t team = 0; team < teams; ++team)
+        if (Is_Computer_Trader(team)) ++traders;
+    return traders;
+}
+
 int32_t Draw_Computer_Team(int32_t teams, int32_t other) {
     for (int32_t draws = 0; draws < MAX_TEAM_DRAWS; ++draws) {
         const int32_t team = Random_Index(teams);
-        if (!Is_Human_Team(team) && team != other) return team;
+        if (Is_Computer_Trader(team) && team != other) return team;
     }
     return -1;
 }
@@ -148,7 +162,7 @@ bool Add_Pick_Code(TRADE_OFFER& offer, int32_t code) {
 
 int32_t Try_Computer_Trade() {
     const int32_t teams = Refresh_Active_Team_Count();
-    if (Count_Computer_Teams() < 2 || !Is_Trading_Open()) return 0;
+    if (Count_Computer_Traders(teams) < 2 || !Is_Trading_Open()) return 0;
     const int32_t team_a = Draw_Computer_Team(teams, -1);
     if (team_a < 0) return 0;
     const int32_t team_b = Draw_Computer_Team(teams, team_a);
@@ -335,8 +349,13 @@ int32_t Balance_Offer_With_Draft_Picks(const TEAM_STRENGTH_TABLE& table_b) {
         const int32_t team = Get_Trade_Side_Team(base, 1);
         const int32_t picks = Count_Team_Owned_Draft_Picks(team);
         const int32_t players = Get_First_Empty_Player_Slot(team);
+        // No pick a team leaving the league issued: it leaves with that team.
+        std::vector<bool> tradable(static_cast<size_t>(picks));
+        for (int32_t pick = 0; pick < picks; ++pick)
+            tradable[static_cast<size_t>(pick)] = Is_Tradable_Draft_Pick(team, pick);
         for (int32_t first = 0; first < picks; ++first)
             for (int32_t second = first; second < picks; ++second) {
+                if (!tradable[static_cast<size_t>(first)] || !tradable[static_cast<size_t>(second)]) continue;
                 TRADE_OFFER candidate = base;
                 if (!Add_Pick_Code(candidate, players + first)) continue;
                 if (second != first && !Add_Pick_Code(candidate, players + second)) continue;

@@ -7,6 +7,7 @@
 #include "database/player_record.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "frontoffice/contract_demand.h"
 #include "frontoffice/finance_stats.h"
@@ -51,6 +52,10 @@ int32_t Cash_In_Thousands(int32_t team) {
 int32_t Open_Contract_Offer(WINDOW_HANDLE parent, int32_t team, int32_t slot) {
     const int32_t user = Get_User_Preference(USER_TEAM);
     const bool franchise_player = team >= 0 && team < MAX_FRANCHISES && Is_Player_Slot_Used(team, slot);
+    // A team leaving the league signs nobody: neither its own players nor,
+    // as the user's team, anyone else.
+    if (Is_Team_Leaving_League(team >= 0 && team < MAX_FRANCHISES ? team : Get_User_Team()))
+        return CONTRACT_DECLINED;
     const CONTRACT_TERMS found = Read_Terms(team, slot);
     const int32_t id = Get_Player_ID(team, slot);
     Set_User_Preference(SELECTED_PLAYER_TEAM, team);

@@ -26,7 +26,8 @@ constexpr int32_t CONTRACT_BONUS_STEP = 100;
 // franchise player whose talk ended without a contract keeps the terms he
 // had (vitals 10, 11, 12 and 25), wherever on his team he stands by then. With no parent the road to the
 // Trading Block opens the block here, once the talk's window is gone, and gives CONTRACT_DECLINED; a parent
-// gets CONTRACT_TO_TRADING_BLOCK.
+// gets CONTRACT_TO_TRADING_BLOCK. The paying team (a franchise player's own,
+// else the user's) leaving the league gets no talk: CONTRACT_DECLINED.
 int32_t Open_Contract_Offer(WINDOW_HANDLE parent, int32_t team, int32_t slot);
 // The player holding `id` after a dialog that may have moved him: at team,
 // slot when they still hold him, else in another slot of that team, else

@@ -10,6 +10,7 @@
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "dialogs/roster_moves.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/finance_stats.h"
@@ -95,8 +96,9 @@ void Run_Free_Agent_Market(int32_t show_progress) {
         if (show_progress) Step_Progress(1);
     }
     if (show_progress) Step_Progress(PLAYERS_PER_TEAM - market.Free_Agents);
+    // Neither a human-run team nor one leaving the league signs here.
     for (int32_t team = 0; team < teams; ++team)
-        if (Is_Human_Team(team))
+        if (Is_Human_Team(team) || Is_Team_Leaving_League(team))
             for (int32_t n = 0; n < market.Free_Agents; ++n)
                 market.Bid[n][team] = 0;
 

@@ -30,7 +30,9 @@ int32_t Cut_One_Eligible_Player_If_Over_Limit(int32_t team, PLAYER_FILTER eligib
 }
 
 void Cut_Roster_To_Limit(int32_t team) {
-    if (!Is_Team_Record_Slot(team) || Is_Human_Team(team)) return;
+    // A team leaving the league lets nobody go: its players leave with it,
+    // or are freed, as its erasing asked.
+    if (!Is_Team_Record_Slot(team) || Is_Human_Team(team) || Is_Team_Leaving_League(team)) return;
     for (int32_t players = Get_First_Empty_Player_Slot(team); players > ROSTER_ROOM_LIMIT;) {
         if (!Cut_One_Player_If_Over_Limit(team)) return;
         const int32_t left = Get_First_Empty_Player_Slot(team);

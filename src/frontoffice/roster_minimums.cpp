@@ -6,6 +6,7 @@
 #include "database/roster_queries.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "dialogs/roster_moves.h"
 #include "frontoffice/contract_demand.h"
@@ -53,7 +54,8 @@ int32_t Find_Available_Free_Agent(int32_t position) {
 }
 
 int32_t Fill_Roster_Minimums(int32_t team) {
-    if (!Is_Team_Record_Slot(team) || Is_Human_Team(team) || Get_User_Preference(COMMISSIONER_MODE) != 0)
+    if (!Is_Team_Record_Slot(team) || Is_Human_Team(team) || Is_Team_Leaving_League(team) ||
+        Get_User_Preference(COMMISSIONER_MODE) != 0)
         return 0;
     int32_t complete = 1;
     for (int32_t position = 0; position < NUMBER_OF_POSITIONS; ++position)

@@ -149,7 +149,7 @@ void End_Computer_Holdouts() {
     const int32_t teams = Refresh_Active_Team_Count();
     const bool every_team = Get_User_Preference(COMMISSIONER_MODE) != 0;
     for (int32_t team = 0; team < teams; ++team) {
-        if (!every_team && !Is_Computer_Run(team)) continue;
+        if (Is_Team_Leaving_League(team) || (!every_team && !Is_Computer_Run(team))) continue;
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
             if (!Is_Player_Slot_Used(team, slot) || Get_Player_Vital_Stat(team, slot, VITAL_WEEKS_OUT) <= 0 ||
                 Get_Player_Vital_Stat(team, slot, VITAL_INJURY_TYPE) != INJURY_HOLDOUT)
@@ -166,7 +166,7 @@ void Do_Automatic_Signings() {
     const bool auto_fill = Get_User_Preference(AUTO_FILL_ROSTERS) != 0;
     for (int32_t team = 0; team < teams; ++team) {
         const bool computer = Is_Computer_Run(team);
-        if (!computer && !auto_fill) continue;
+        if ((!computer && !auto_fill) || Is_Team_Leaving_League(team)) continue;
         if (!Sign_Missing_Players(team)) continue;
         // A human team's depth chart stays as its user set it.
         if (computer && team < MAX_FRANCHISES && Get_User_Preference(COMMISSIONER_MODE) == 0)

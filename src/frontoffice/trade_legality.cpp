@@ -7,6 +7,7 @@
 #include "database/roster_queries.h"
 #include "database/roster_slots.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "frontoffice/finance_stats.h"
@@ -42,8 +43,7 @@ bool Side_Is_Well_Formed(const TRADE_OFFER& offer, int32_t side) {
                 if (offer.Items[side][k] == item) return false;
             continue;
         }
-        int32_t year = 0, round = 0, issuer = 0;
-        if (!Find_Team_Draft_Pick(team, item - players, &year, &round, &issuer)) return false;
+        if (!Is_Tradable_Draft_Pick(team, item - players)) return false;
     }
     return true;
 }
@@ -53,10 +53,15 @@ void Write_Reason(char* reason, const char* format, const char* name, int32_t nu
 }
 } // namespace
 
+bool Is_Tradable_Draft_Pick(int32_t team, int32_t n) {
+    int32_t year = 0, round = 0, issuer = 0;
+    return Find_Team_Draft_Pick(team, n, &year, &round, &issuer) && Is_Staying_Team(issuer);
+}
+
 int32_t Is_Trade_Offer_Well_Formed(const TRADE_OFFER* offer) {
     if (offer == nullptr) return 0;
     for (int32_t side = 0; side < 2; ++side)
-        if (!Is_Used_Franchise_Slot(Get_Trade_Side_Team(*offer, side))) return 0;
+        if (!Is_Staying_Team(Get_Trade_Side_Team(*offer, side))) return 0;
     // A team trading with itself would list one player on both sides.
     if (offer->Team[0] == offer->Team[1]) return 0;
     return Side_Is_Well_Formed(*offer, 0) && Side_Is_Well_Formed(*offer, 1) ? 1 : 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a trade may happen at all, whatever the teams think of it: the offer
-// must name two franchises in use and existing players and picks, and the
-// rosters and payrolls after it must stay within the league's rules.
+// must name two franchises that play on and existing players and picks, and
+// the rosters and payrolls after it must stay within the league's rules.
 #include <cstdint>
 
 #include "frontoffice/trade_offer.h"
@@ -9,10 +9,15 @@
 constexpr int32_t MIN_TRADE_ROSTER = 51;
 constexpr int32_t MAX_TRADE_ROSTER = 100;
 
-// 1 when the two teams are different franchises in use, every player item names a player
-// of the giving team (none twice on a side) and every pick item a pick the
-// giving team owns; else 0.
+// 1 when the two teams are different franchises that play on (neither one
+// leaving the league), every player item names a player of the giving team
+// (none twice on a side) and every pick item a tradable pick of the giving
+// team; else 0.
 int32_t Is_Trade_Offer_Well_Formed(const TRADE_OFFER* offer);
+// The team's n-th pick (Find_Team_Draft_Pick's order) exists and a trade may
+// carry it: the team that issued it plays on. A leaving team's picks leave
+// with it at the roll-over, whoever holds them.
+bool Is_Tradable_Draft_Pick(int32_t team, int32_t n);
 // The fewest players a trade may leave the team with: 51, less the picks it
 // has still to make while the college draft runs.
 int32_t Get_Trade_Roster_Minimum(int32_t team);

@@ -12,6 +12,7 @@
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/player_texts.h"
@@ -59,17 +60,22 @@ int64_t Side_Salaries(const TRADE_OFFER& offer, int32_t side) {
 int32_t Get_Trade_User_Team() {
     if (Get_User_Preference(COMMISSIONER_MODE) > 0) {
         const int32_t viewed = Get_User_Preference(VIEWED_TEAM);
-        if (Is_Used_Franchise_Slot(viewed)) return viewed;
+        if (Is_Staying_Team(viewed)) return viewed;
     }
     const int32_t user = Get_User_Team();
-    return Is_Used_Franchise_Slot(user) ? user : NO_TRADE_TEAM;
+    return Is_Staying_Team(user) ? user : NO_TRADE_TEAM;
 }
 
 int32_t Get_Trade_Team_Index(int32_t index) {
     const int32_t teams = Count_Active_Teams();
-    if (teams <= 0) return 0;
+    if (teams <= 0) return NO_TRADE_TEAM;
     index = Clamp_Int(0, teams - 1, index);
-    return index == Get_Trade_User_Team() ? (index + 1) % teams : index;
+    const int32_t user = Get_Trade_User_Team();
+    for (int32_t n = 0; n < teams; ++n) {
+        const int32_t team = (index + n) % teams;
+        if (team != user && Is_Staying_Team(team)) return team;
+    }
+    return NO_TRADE_TEAM;
 }
 
 int32_t Trade_Increases_Payroll_In_Debt(const TRADE_OFFER* offer) {

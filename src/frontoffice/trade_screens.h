@@ -8,11 +8,12 @@
 #include "frontoffice/trade_offer.h"
 
 // The team whose side the user builds: in Commissioner Mode the viewed team
-// (when it is a franchise in use), else the user's team. NO_TRADE_TEAM when
-// that is no franchise in use.
+// (when it is a franchise that plays on), else the user's team. NO_TRADE_TEAM
+// when that is no franchise that plays on.
 int32_t Get_Trade_User_Team();
-// A partner list index clamped to the active teams and moved past the user's
-// side (Get_Trade_User_Team).
+// The trade partner a setting names: the team clamped to the active teams,
+// moved on (round to team 0) past the user's side and every team leaving the
+// league. NO_TRADE_TEAM when no team can be the partner.
 int32_t Get_Trade_Team_Index(int32_t index);
 // 1 when the user's team (team A) is in debt and would receive more salary
 // than it sends.

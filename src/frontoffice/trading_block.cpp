@@ -15,6 +15,7 @@
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/player_texts.h"
@@ -295,7 +296,7 @@ int32_t Collect_Trading_Block_Offers(int32_t request, char* reason, BLOCK_SEARCH
         if (step != nullptr) step(team, offers);
         // A program asked to end stops asking; the offers so far are kept.
         if (Is_Quit_Requested()) break;
-        if (team == user || offers >= TRADING_BLOCK_OFFERS - 1) continue;
+        if (team == user || !Is_Staying_Team(team) || offers >= TRADING_BLOCK_OFFERS - 1) continue;
         TRADE_OFFER best;
         int32_t best_score = 0;
         const int32_t attempts = request == BLOCK_REQUEST_CASH ? 1 : BLOCK_ATTEMPTS;

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/skins.h"
+#include "app/team_lists.h"
 #include "app/window_graphics.h"
 #include "database/game_names.h"
 #include "database/game_queries.h"
@@ -480,6 +481,8 @@ bool Do_Scoreboard_Team_Click(bool act, int32_t x, int32_t y) {
     if (game == nullptr) return false;
     for (int32_t side = 0; side < 2; ++side) {
         if (!Is_Inside(Team_Name_Rect(side), x, y)) continue;
+        // A team that has left or is leaving the league is no team to view.
+        if (!Is_Viewable_Team(game->Team[side])) return false;
         if (act) Act_On_Scoreboard_Team(game->Team[side]);
         return true;
     }
@@ -491,6 +494,7 @@ bool Do_Scoreboard_Record_Click(int32_t x, int32_t y) {
     if (game == nullptr) return false;
     for (int32_t side = 0; side < 2; ++side) {
         if (!Is_Inside(Team_Record_Rect(side), x, y)) continue;
+        if (!Is_Viewable_Team(game->Team[side])) return false;
         Act_On_Scoreboard_Team(game->Team[side]);
         return true;
     }

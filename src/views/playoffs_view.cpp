@@ -8,6 +8,7 @@
 #include "app/image_drawing.h"
 #include "app/skins.h"
 #include "app/sounds_and_cursors.h"
+#include "app/team_lists.h"
 #include "database/game_names.h"
 #include "database/game_queries.h"
 #include "database/game_record_layout.h"
@@ -309,7 +310,9 @@ void Paint_Playoffs_View(DEVICE_CONTEXT* dc) {
 int32_t Is_Playoffs_Hot_Spot(int32_t x, int32_t y) {
     for (int32_t place = 0; place < PLAYOFF_PLACES; ++place) {
         if (!Has_Team(place) || !Is_In_Place(place, x, y)) continue;
-        if (Is_Playoff_Slot_Direct(place) || Feeders_Game(place) >= 0) return 1;
+        if (Is_Playoff_Slot_Direct(place) ? Is_Viewable_Team(Get_Playoff_Team(place))
+                                          : Feeders_Game(place) >= 0)
+            return 1;
     }
     return 0;
 }
@@ -318,6 +321,8 @@ void Do_Playoffs_Click(int32_t x, int32_t y) {
     for (int32_t place = 0; place < PLAYOFF_PLACES; ++place) {
         if (!Has_Team(place) || !Is_In_Place(place, x, y)) continue;
         if (Is_Playoff_Slot_Direct(place)) {
+            // A team leaving the league keeps its places but is no team to view.
+            if (!Is_Viewable_Team(Get_Playoff_Team(place))) continue;
             Set_User_Preference(VIEWED_TEAM, Get_Playoff_Team(place));
             Set_Current_View(CALENDAR_VIEW);
             continue;

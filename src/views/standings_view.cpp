@@ -3,6 +3,7 @@
 #include "app/drawing_primitives.h"
 #include "app/skins.h"
 #include "app/sounds_and_cursors.h"
+#include "app/team_lists.h"
 #include "database/league_structure.h"
 #include "database/safe_strings.h"
 #include "database/settings.h"
@@ -180,19 +181,30 @@ void Paint_Standings_View(DEVICE_CONTEXT* dc) {
     Draw_Row(dc, Get_Division_Top(last) + ROW_HEIGHT * Count_Standings_Lines(last) + 25, texts);
 }
 
+namespace {
+// The team whose name lies under the point, when it is one the screens may
+// show (not one leaving the league, nor a departed franchise of the ended
+// season's tables); -1 otherwise.
+int32_t Find_Viewable_Row_Team(int32_t x, int32_t y) {
+    const int32_t league = Get_Shown_League();
+    for (int32_t division = First_Division(league); division <= Last_Division(league); ++division)
+        for (int32_t place = 0; place < Count_Standings_Lines(division); ++place) {
+            const int32_t top = Row_Top(division, place);
+            if (!Is_Point_In_Design_Rect({15, top, 130, top + ROW_HEIGHT}, x, y)) continue;
+            const int32_t team = Get_Standings_Line_Team(division, place);
+            return Is_Viewable_Team(team) ? team : -1;
+        }
+    return -1;
+}
+} // namespace
+
 int32_t Is_Standings_Hot_Spot(int32_t x, int32_t y) {
     if (Count_Leagues() > 1 && Is_Point_In_Design_Rect(TITLE_BAND, x, y)) return 1;
     for (int32_t k = 0; k < STAT_COLUMNS; ++k) {
         const int32_t left = Heading_Left(k, false);
         if (Is_Point_In_Design_Rect({left, 72, left + 84, 91}, x, y)) return 1;
     }
-    const int32_t league = Get_Shown_League();
-    for (int32_t division = First_Division(league); division <= Last_Division(league); ++division)
-        for (int32_t place = 0; place < Count_Standings_Lines(division); ++place) {
-            const int32_t top = Row_Top(division, place);
-            if (Is_Point_In_Design_Rect({15, top, 130, top + ROW_HEIGHT}, x, y)) return 1;
-        }
-    return 0;
+    return Find_Viewable_Row_Team(x, y) >= 0 ? 1 : 0;
 }
 
 void Do_Standings_Click(int32_t x, int32_t y) {
@@ -207,16 +219,10 @@ void Do_Standings_Click(int32_t x, int32_t y) {
             Choose_View_Column_Stat(CHOOSE_STANDINGS_STAT_DIALOG, STANDINGS_COLUMN_SETTING + k,
                                     STANDINGS_CHOOSING_MARKER, SOUND_AFTER_BLANKING);
     }
-    const int32_t league = Get_Shown_League();
-    for (int32_t division = First_Division(league); division <= Last_Division(league); ++division)
-        for (int32_t place = 0; place < Count_Standings_Lines(division); ++place) {
-            const int32_t top = Row_Top(division, place);
-            if (!Is_Point_In_Design_Rect({15, top, 130, top + ROW_HEIGHT}, x, y)) continue;
-            Play_Sound_Effect("button.wav");
-            const int32_t team = Get_Standings_Line_Team(division, place);
-            Set_User_Preference(VIEWED_TEAM, team);
-            if (Is_Human_Team(team)) Set_User_Preference(USER_TEAM, team);
-            Set_Current_View(CALENDAR_VIEW);
-            return;
-        }
+    const int32_t team = Find_Viewable_Row_Team(x, y);
+    if (team < 0) return;
+    Play_Sound_Effect("button.wav");
+    Set_User_Preference(VIEWED_TEAM, team);
+    if (Is_Human_Team(team)) Set_User_Preference(USER_TEAM, team);
+    Set_Current_View(CALENDAR_VIEW);
 }

@@ -169,6 +169,32 @@ TEST_F(LeagueEditors, ControlButtonsActOutsideCommissionerModeAndEachLeaguesWild
     EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 1);
 }
 
+// The user's team erased after the champion is no team to run or to show:
+// the user takes the next human team, the selector and the view move off it,
+// and All Human leaves it with the computer.
+TEST_F(LeagueEditors, ATeamLeavingTheLeagueIsNoTeamToRunOrToView) {
+    constexpr int32_t SECOND_HUMAN = 12;
+    Universe.Season_Length = 17;
+    Set_User_Preference(CURRENT_WEEK, 21);
+    Set_Playoff_Team(30, OTHER);
+    Set_Team_Stat(SECOND_HUMAN, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
+        Script_Message_Answer("Erase Team", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        ASSERT_TRUE(Is_Team_Leaving_League(USER));
+        EXPECT_EQ(Get_User_Team(), SECOND_HUMAN);
+        EXPECT_EQ(Count_Dialog_Lines(dialog, TEAM_SELECTOR), TEST_LEAGUE_TEAMS - 1);
+        Script_Message_Answer("Human Control", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ALL_HUMAN_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    EXPECT_EQ(Count_Human_Teams(), TEST_LEAGUE_TEAMS - 1) << "All Human";
+    Set_User_Preference(VIEWED_TEAM, USER);
+    Validate_Viewed_Team();
+    EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), SECOND_HUMAN);
+}
+
 TEST_F(LeagueEditors, LeagueAndTeamEditsAreCheckedStoredAndSaved) {
     // Owner Mode: the cash and fan loyalty the editor sets are the team's own.
     Set_User_Preference(OWNER_MODE, 1);

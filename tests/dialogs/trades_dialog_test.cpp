@@ -14,16 +14,20 @@
 #include "database/league_structure.h"
 #include "database/player_hashes.h"
 #include "database/player_record.h"
+#include "database/playoff_bracket.h"
+#include "database/roster_queries.h"
 #include "database/roster_slots.h"
 #include "database/saved_game.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/scouting_report.h"
 #include "dialogs/trade_answer_dialogs.h"
 #include "dialogs/trades_dialog.h"
 #include "frontoffice/finance_stats.h"
+#include "frontoffice/trade_execution.h"
 #include "frontoffice/trade_items.h"
 #include "frontoffice/trade_legality.h"
 #include "frontoffice/trade_scoring.h"
@@ -881,4 +885,33 @@ TEST_F(TradesDialog, AnOfferInHandWithAPickGoneIsIllegalAndTheCashSpinsStepFromT
         Click_Dialog_Button(dialog, ID_OK);
     });
     Do_Dialog(Main_Window, TRADES_DIALOG, 0);
+}
+
+// After the champion an erased team keeps its slot until the roll-over, when
+// its players and picks leave with it: it is no partner, a pick it issued is
+// no trade item, and an offer naming either moves nothing.
+TEST_F(TradesDialog, ATeamLeavingTheLeagueIsNoPartnerAndAnOfferWithItMovesNothing) {
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 5);
+    Set_Playoff_Team(30, 5);
+    Set_Draft_Pick_Owner(1, 0, PARTNER, USER);
+    int32_t pick = 0, year = 0, round = 0, issuer = 0;
+    while (Find_Team_Draft_Pick(USER, pick, &year, &round, &issuer) && issuer != PARTNER)
+        ++pick;
+    const int32_t pick_item = Get_First_Empty_Player_Slot(USER) + pick;
+    const TRADE_OFFER offer = Make_Trade_Offer(USER, PARTNER, {0, pick_item}, {0});
+    ASSERT_EQ(Check_Trade_Legality(&offer, nullptr), 1) << "a trade until the erase";
+    ASSERT_EQ(Erase_Team(PARTNER, 1), 1);
+    const TRADE_STATE before = Take_Trade_State();
+    Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
+        EXPECT_EQ(Count_Dialog_Lines(dialog, TRADE_PARTNER_COMBO), TEST_LEAGUE_TEAMS - 2);
+        EXPECT_EQ(Get_Trade_Team(dialog), PARTNER + 1) << "the partner remembered is passed over";
+        EXPECT_EQ(Line_Of_Item(dialog, TRADE_USER_ROSTER, pick_item), -1);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    Do_Dialog(Main_Window, TRADES_DIALOG, 0);
+    EXPECT_EQ(Implement_Trade(&offer), 0);
+    const TRADE_OFFER pick_only = Make_Trade_Offer(USER, PARTNER + 1, {pick_item});
+    EXPECT_EQ(Implement_Trade(&pick_only), 0);
+    EXPECT_EQ(Take_Trade_State(), before);
 }

@@ -5,13 +5,16 @@
 
 #include "database/league_structure.h"
 #include "database/player_record.h"
+#include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
 #include "database/roster_queries.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "frontoffice/computer_trades.h"
 #include "frontoffice/finance_stats.h"
 #include "frontoffice/free_agent_market.h"
 #include "frontoffice/money.h"
@@ -255,4 +258,29 @@ TEST(RosterMoves, APoorComputerTeamReleasesBelowFiftyTwo) {
     EXPECT_FALSE(Holds(TEAM, id));
     EXPECT_TRUE(Holds(FREE_AGENT_TEAM, id));
     EXPECT_EQ(Get_First_Empty_Player_Slot(TEAM), MIN_TRADE_ROSTER - 1);
+}
+
+// An erased team plays out its season in its slot: no computer general
+// manager bids, signs, fills, cuts or trades for it until it leaves.
+TEST(RosterMoves, ATeamLeavingTheLeagueTakesNoPartInTheComputersMoves) {
+    Build_Computer_League();
+    constexpr int32_t LEAVING = 7;
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 5);
+    Set_Playoff_Team(30, 5);
+    ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
+    for (int32_t team = 0; team < TEST_LEAGUE_TEAMS; ++team)
+        if (team != LEAVING) Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Rescale_Player_Ratings(FREE_AGENT_TEAM, Find_Available_Free_Agent(POSITION_QB), 95.0f);
+    Delete_Player(LEAVING, Get_Team_Position_Player(LEAVING, POSITION_K, 0));
+    Grow_Roster(LEAVING, PLAYERS_PER_TEAM - 1);
+    const std::vector<int32_t> roster = Ids(LEAVING);
+    Run_Free_Agent_Market(0);
+    Do_Automatic_Signings();
+    Do_Computer_Roster_Moves();
+    // With one other computer team every attempt would pair the two.
+    Set_Team_Stat(LEAVING + 1, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    for (int32_t attempt = 0; attempt < 20; ++attempt)
+        Try_Computer_Trade();
+    EXPECT_EQ(Ids(LEAVING), roster);
 }

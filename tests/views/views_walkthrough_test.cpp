@@ -19,6 +19,7 @@
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/standings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "personnel/draft_state.h"
@@ -193,6 +194,30 @@ TEST_F(ViewsWalkthrough, EveryViewAnswersItsClicks) {
     EXPECT_EQ(Cursor_At(x, y), 1);
     Click(x, y);
     EXPECT_EQ(Get_Last_Dialog_Id(), 114);
+}
+
+// A team erased after the champion keeps its rows and bracket places until
+// the roll-over, but is no team to view: its name is no link.
+TEST_F(ViewsWalkthrough, ATeamLeavingTheLeagueIsNoTeamToView) {
+    Open_Played_Season(4);
+    const int32_t leaving = Get_Division_Standing_Team(0, 0), viewed = Get_User_Preference(VIEWED_TEAM);
+    ASSERT_NE(leaving, viewed);
+    ASSERT_EQ(Erase_Team(leaving, 1), 1);
+    Set_User_Preference(SHOWN_LEAGUE, 0);
+    Paint_View_Picture(STANDINGS);
+    Click(20, Get_Division_Top(0) + 17 + 5);
+    EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), viewed);
+    int32_t seed = 0;
+    while (seed < 16 && Get_Playoff_Team(seed) != leaving)
+        ++seed;
+    ASSERT_LT(seed, 16) << "a division winner is seeded";
+    Paint_View_Picture(PLAYOFFS);
+    RECT_AREA box;
+    Get_Playoff_Slot_Box(seed, 0, &box);
+    EXPECT_EQ(Cursor_At(box.Left + 5, box.Top + 5), 0);
+    Click(box.Left + 5, box.Top + 5);
+    EXPECT_EQ(Get_Current_View(), PLAYOFFS);
+    EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), viewed);
 }
 
 TEST_F(ViewsWalkthrough, TheComputersDraftLeavesTheUsersTeamHis) {
