@@ -535,13 +535,22 @@ void Compact_Team_Slots() {
 }
 
 namespace {
-// A departed franchise's season is told while its schedule holds its games:
-// the next season's schedule clears it.
+// A departed franchise's seasons are told while its schedule holds its games
+// (the ended season's week and game pages, until the next schedule clears
+// it) and while its yearly history holds any season: every past season's
+// summary, title games and division tables read it there. Only a record
+// whose seasons have all passed out of the history tells nothing.
 bool Is_Departed_Season_Told(int32_t team) {
     if (!Is_Departed_Franchise_Slot(team)) return false;
-    for (const SCHEDULE_ENTRY& entry : Team(team).Schedule)
+    const TEAM_RECORD& record = Team(team);
+    for (const SCHEDULE_ENTRY& entry : record.Schedule)
         if (entry.Values[0] != 0) return true;
-    return false;
+    const auto held = [](const auto& table) {
+        const auto* first = &table[0][0];
+        return std::any_of(first, first + sizeof table / sizeof *first,
+                           [](auto value) { return value != 0; });
+    };
+    return held(record.Yearly_Chars) || held(record.Yearly_Ints);
 }
 } // namespace
 
@@ -563,8 +572,8 @@ int32_t Take_Free_Franchise_Slot() {
     }
     if (!Is_Franchise_Slot(n)) return -1;
     if (Is_Departed_Franchise_Slot(n)) {
-        // No empty slot is left: a departed franchise whose season is no
-        // longer told gives its slot up, one still told keeps its own.
+        // No empty slot is left: a departed franchise that tells no season
+        // any more gives its slot up, one still told keeps its own.
         int32_t given = MAX_FRANCHISES - 1;
         while (given > n && Is_Departed_Season_Told(given))
             --given;
