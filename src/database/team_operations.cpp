@@ -402,6 +402,22 @@ int32_t Drop_Teams_Leaving_League() {
     return dropped;
 }
 
+void Bound_Loaded_Leaving_Marks() {
+    // A team leaves only between its season's champion and the roll-over.
+    const int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX);
+    const bool leaving_held = season >= 0 && season < NUMBER_OF_HISTORY_SEASONS && Is_Champion_Decided();
+    for (int32_t team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+        const bool written = Is_Used_Franchise_Slot(team) ? leaving_held && Is_Team_Leaving_League(team)
+                                                          : Is_Departed_Franchise_Slot(team);
+        if (!written) Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+    }
+    // The League Editor is never left with fewer than two teams staying: a
+    // file that holds fewer keeps every team in the league.
+    if (Count_Staying_Teams() >= 2) return;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Team_Leaving_League(team)) Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+}
+
 int32_t Erase_Team(int32_t team, int32_t keep_players) {
     if (!Is_Used_Franchise_Slot(team)) {
         Report_System_Error("Invalid nTeam passed to Erase_Team().");

@@ -37,6 +37,11 @@ bool Is_Departed_Franchise_Slot(int32_t team);
 bool Is_Season_History_Team(int32_t team);
 // The franchises that play on into the next season.
 int32_t Count_Staying_Teams();
+// The load's guard of the leaving marks: a file keeps only the marks the game
+// writes (this season's on a team erased since its champion, the departed
+// mark on an unused slot); any other is cleared, and when fewer than two
+// teams would stay, no team leaves.
+void Bound_Loaded_Leaving_Marks();
 // The roll-over's step: the franchises erased since the champion leave the
 // league, each kept as a departed franchise behind the league's slots, which
 // are packed again; the number that left.

@@ -1104,6 +1104,19 @@ TEST_F(LeagueEditors, AnErasedTeamStaysErasedThroughANewStartYear) {
 }
 
 namespace {
+// A template variable's text, as a page shows it.
+std::string Page_Value(const std::string& tag) {
+    std::string text = tag;
+    Evaluate_Template_Variable(&text);
+    return text;
+}
+
+int32_t Find_Team_By_Full_Name(const std::string& name) {
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        if (Team_Name(team) == name) return team;
+    return -1;
+}
+
 // Each division's teams now, by name and sorted, for every division that has any.
 std::vector<std::vector<std::string>> Division_Teams_Now() {
     std::vector<std::vector<std::string>> divisions;
@@ -1124,31 +1137,39 @@ std::vector<std::vector<std::string>> Sorted(std::vector<std::vector<std::string
 }
 } // namespace
 
-// A division winner erased after the champion leaves at the roll-over; the
-// draft waits. From then on the coming season's division tables, on its
-// summary page and in the standings view, list the teams that will play it,
-// each in its own division, and the ended season's tables still name the
-// erased team.
+// A division winner and the team it met in the first week are erased after
+// the champion and leave at the roll-over; the draft waits. From then on the
+// coming season's division tables, on its summary page and in the standings
+// view, list the teams that will play it, each in its own division, and its
+// team pages hold no figures yet; the ended season's tables and week pages
+// still name the erased teams, their game against each other as well.
 TEST_F(LeagueEditors, TheComingSeasonsTablesHoldItsOwnTeamsFromTheRollOver) {
     const PLAYING_FOLDER playing("coming_season_tables");
     Build_Played_Season(4);
     ASSERT_TRUE(Is_Champion_Decided());
     Set_User_Preference(COMMISSIONER_MODE, 1);
     const std::vector<std::vector<std::string>> ended = Read_Season_Summary_Divisions(0);
-    const int32_t erased = Get_Division_Standing_Team(5, 0);
+    std::map<std::string, std::vector<std::string>> weeks = Read_Season_Game_Pages();
+    const auto other_page = [](const auto& page) {
+        return !page.first.starts_with("week ") || page.second.empty();
+    };
+    std::erase_if(weeks, other_page);
+    const int32_t winner = Get_Division_Standing_Team(5, 0);
     ASSERT_GT(Count_Division_Teams(5), 1) << "the erased team did not finish last";
-    const std::string gone = Team_Name(erased);
-    Set_User_Preference(VIEWED_TEAM, erased);
-    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
-        Script_Message_Answer("Erase Team", ID_BOX_YES);
-        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
-        Click_Dialog_Button(dialog, ID_OK);
-    });
-    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    const std::string gone = Team_Name(winner), met = Team_Name(Get_Team_Week_Opponent(winner, 0));
+    for (const std::string& erased : {gone, met}) {
+        Set_User_Preference(VIEWED_TEAM, Find_Team_By_Full_Name(erased));
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Script_Message_Answer("Erase Team", ID_BOX_YES);
+            Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    }
     Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
     Start_Off_Season();
     ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100) << "the draft waits";
-    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS - 1);
+    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS - 2);
 
     const std::vector<std::vector<std::string>> teams = Division_Teams_Now();
     EXPECT_EQ(Sorted(Read_Season_Summary_Divisions(0)), teams) << "the coming season's summary";
@@ -1160,7 +1181,18 @@ TEST_F(LeagueEditors, TheComingSeasonsTablesHoldItsOwnTeamsFromTheRollOver) {
         if (!lines.empty()) shown.push_back(lines);
     }
     EXPECT_EQ(Sorted(shown), teams) << "the standings view before the draft";
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
+        ASSERT_NE(Get_Team_Side_Totals_Stat(team, 0, 8), 0) << "the ended season's totals are held";
+        const std::string tag = "[STAT=8][TEAM=" + std::to_string(team) + "]>";
+        EXPECT_EQ(Page_Value("<gdk:var TeamOffense" + tag) + " " +
+                      Page_Value("<gdk:var TeamOffenseRank" + tag),
+                  "0 1")
+            << Team_Name(team) << " has no figures of the coming season";
+    }
     EXPECT_EQ(Read_Season_Summary_Divisions(1), ended) << "the ended season, " << gone << " in it";
+    std::map<std::string, std::vector<std::string>> shown_weeks = Read_Season_Game_Pages();
+    std::erase_if(shown_weeks, other_page);
+    EXPECT_EQ(shown_weeks, weeks) << gone << " v " << met << " as well";
 }
 
 namespace {
@@ -1216,15 +1248,6 @@ TEST_F(LeagueEditors, AnAddToAFullLeagueLeavesAnErasedChampionsSeasonsAlone) {
     EXPECT_EQ(Title_Games(Read_Season_Summary_Playoffs(1)), Title_Games(playoffs));
     EXPECT_EQ(Read_Season_Summary_Divisions(1), tables);
 }
-
-namespace {
-// A template variable's text, as a page shows it.
-std::string Page_Value(const std::string& tag) {
-    std::string text = tag;
-    Evaluate_Template_Variable(&text);
-    return text;
-}
-} // namespace
 
 // A team added after the champion played none of the season: the standings'
 // rank columns and its team page place it, as every other team, from 1 to
