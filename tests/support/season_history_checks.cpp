@@ -203,12 +203,16 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
         problems += "the page is not the summary of " + std::to_string(season.Year) + "\n";
     if (season.Finals.empty()) problems += "the season had no conference final\n";
     for (const CONFERENCE_FINAL& final : season.Finals) {
-        const std::string winner = final.Winner + "</a> W", loser = final.Loser + "</a> L";
+        // A franchise gone since has no team page: its name stands unlinked.
+        const std::string winner = final.Winner + " W", loser = final.Loser + " L";
         bool named = false;
         std::stringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
+            for (size_t end = line.find("</a>"); end != std::string::npos; end = line.find("</a>", end))
+                line.erase(end, 4);
             named =
                 named || (line.find(winner) != std::string::npos && line.find(loser) != std::string::npos);
+        }
         if (!named)
             problems += "no line of the page names " + final.Winner + " over " + final.Loser + " (slot " +
                         std::to_string(final.Slot) + ")\n";
