@@ -1130,6 +1130,18 @@ std::vector<std::vector<std::string>> Division_Teams_Now() {
     return divisions;
 }
 
+// The standings view's lines of every division that has any, by name.
+std::vector<std::vector<std::string>> Standings_Lines() {
+    std::vector<std::vector<std::string>> shown;
+    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        std::vector<std::string> lines;
+        for (int32_t line = 0; line < Count_Standings_Lines(division); ++line)
+            lines.push_back(Team_Name(Get_Standings_Line_Team(division, line)));
+        if (!lines.empty()) shown.push_back(lines);
+    }
+    return shown;
+}
+
 std::vector<std::vector<std::string>> Sorted(std::vector<std::vector<std::string>> tables) {
     for (std::vector<std::string>& table : tables)
         std::sort(table.begin(), table.end());
@@ -1173,14 +1185,16 @@ TEST_F(LeagueEditors, TheComingSeasonsTablesHoldItsOwnTeamsFromTheRollOver) {
 
     const std::vector<std::vector<std::string>> teams = Division_Teams_Now();
     EXPECT_EQ(Sorted(Read_Season_Summary_Divisions(0)), teams) << "the coming season's summary";
-    std::vector<std::vector<std::string>> shown;
-    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
-        std::vector<std::string> lines;
-        for (int32_t line = 0; line < Count_Standings_Lines(division); ++line)
-            lines.push_back(Team_Name(Get_Standings_Line_Team(division, line)));
-        if (!lines.empty()) shown.push_back(lines);
-    }
-    EXPECT_EQ(Sorted(shown), teams) << "the standings view before the draft";
+    EXPECT_EQ(Sorted(Standings_Lines()), teams) << "the standings view before the draft";
+    // Once the draft runs the view shows the ended season: its tables, less
+    // the teams that left.
+    Set_User_Preference(DRAFT_ROUND, 0);
+    ASSERT_EQ(Is_College_Draft_Underway(), 1);
+    std::vector<std::vector<std::string>> staying = ended;
+    for (std::vector<std::string>& table : staying)
+        std::erase_if(table, [&](const std::string& name) { return name == gone || name == met; });
+    EXPECT_EQ(Standings_Lines(), staying) << "the standings view during the draft";
+    Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
     for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
         ASSERT_NE(Get_Team_Side_Totals_Stat(team, 0, 8), 0) << "the ended season's totals are held";
         const std::string tag = "[STAT=8][TEAM=" + std::to_string(team) + "]>";
