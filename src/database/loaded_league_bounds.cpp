@@ -10,6 +10,7 @@
 #include "database/player_statistics.h"
 #include "database/rating_normalisation.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "engine/offensive_systems.h"
@@ -387,4 +388,7 @@ void Bound_Loaded_League() {
         Terminate(city.Name);
         Terminate(city.Photo);
     }
+    // Last: whether a champion is decided reads the calendar, the bracket
+    // and the teams' divisions, bounded above.
+    Bound_Loaded_Leaving_Marks();
 }

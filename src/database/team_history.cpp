@@ -306,6 +306,16 @@ int32_t Count_Ranked_Teams() {
         scheduled += Is_Team_On_Season_Schedule(t);
     return scheduled > 0 ? scheduled : active;
 }
+
+// The teams the team's place counts: the teams ranked, and the team itself
+// when it is not among them (one added since ranks against the teams that
+// played without moving any of them).
+int32_t Count_Teams_Placed_With(int32_t team) {
+    const int32_t ranked = Count_Ranked_Teams();
+    const bool outside =
+        Is_Active_Team(team) && ranked < Count_Active_Teams() && !Is_Team_On_Season_Schedule(team);
+    return ranked + (outside ? 1 : 0);
+}
 } // namespace
 
 int32_t Get_Team_Stat_Rank(int32_t team, int32_t category, int32_t stat) {
@@ -331,7 +341,7 @@ bool Is_Team_Stat_Better_When_High(int32_t category, int32_t stat) {
 
 int32_t Get_Team_Stat_Place(int32_t team, int32_t category, int32_t stat) {
     const int32_t rank = Get_Team_Stat_Rank(team, category, stat);
-    return Is_Team_Stat_Better_When_High(category, stat) ? 1 + rank : Count_Ranked_Teams() - rank;
+    return Is_Team_Stat_Better_When_High(category, stat) ? 1 + rank : Count_Teams_Placed_With(team) - rank;
 }
 
 namespace {

@@ -58,17 +58,19 @@ int32_t Count_Division_Season_Teams(int32_t division, int32_t season);
 // (3 and 7), as the computed yards (112, 130, 133, 134) do; any other figure
 // is its category's own.
 int32_t Get_Team_Side_Totals_Stat(int32_t team, int32_t category, int32_t stat);
-// The number of active teams whose figure above is greater than the team's:
-// 0 for the leader.
+// The number of teams ranked (those the season's schedule holds; every
+// active team before one is made) whose figure above is greater than the
+// team's: 0 for the leader.
 int32_t Get_Team_Stat_Rank(int32_t team, int32_t category, int32_t stat);
-// The team's place by that figure, 1 the best. More of the team's own
-// figures (categories 0-3) is better and less of its opponents' (4-7), but
-// fumbles and fumbles lost (2 and 13 of the ball carriers' categories 0 and
-// 4) count the other way round. Where more is better the team's place is
-// 1 + its rank (equal teams share the higher place); where less is better
-// it is the number of active teams with as much or less, itself among them:
-// the active teams less its rank (equal teams share the lower place), as
-// the standings place a defence.
+// The team's place by that figure, 1 the best, among the teams ranked and
+// itself (a team added since the schedule was made is placed against them
+// and moves none). More of the team's own figures (categories 0-3) is
+// better and less of its opponents' (4-7), but fumbles and fumbles lost (2
+// and 13 of the ball carriers' categories 0 and 4) count the other way
+// round. Where more is better the team's place is 1 + its rank (equal teams
+// share the higher place); where less is better it is the number of those
+// teams with as much or less, itself among them: their number less its rank
+// (equal teams share the lower place), as the standings place a defence.
 int32_t Get_Team_Stat_Place(int32_t team, int32_t category, int32_t stat);
 int32_t Get_Team_City_Stat(int32_t team, int32_t n);
 // Sets statistic n of the team's home city (a team number of 41 or more

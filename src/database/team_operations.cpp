@@ -406,6 +406,22 @@ int32_t Drop_Teams_Leaving_League() {
     return dropped;
 }
 
+void Bound_Loaded_Leaving_Marks() {
+    // A team leaves only between its season's champion and the roll-over.
+    const int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX);
+    const bool leaving_held = season >= 0 && season < NUMBER_OF_HISTORY_SEASONS && Is_Champion_Decided();
+    for (int32_t team = 0; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
+        const bool written = Is_Used_Franchise_Slot(team) ? leaving_held && Is_Team_Leaving_League(team)
+                                                          : Is_Departed_Franchise_Slot(team);
+        if (!written) Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+    }
+    // The League Editor is never left with fewer than two teams staying: a
+    // file that holds fewer keeps every team in the league.
+    if (Count_Staying_Teams() >= 2) return;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Team_Leaving_League(team)) Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+}
+
 int32_t Erase_Team(int32_t team, int32_t keep_players) {
     if (!Is_Used_Franchise_Slot(team)) {
         Report_System_Error("Invalid nTeam passed to Erase_Team().");
@@ -539,13 +555,22 @@ void Compact_Team_Slots() {
 }
 
 namespace {
-// A departed franchise's season is told while its schedule holds its games:
-// the next season's schedule clears it.
+// A departed franchise's seasons are told while its schedule holds its games
+// (the ended season's week and game pages, until the next schedule clears
+// it) and while its yearly history holds any season: every past season's
+// summary, title games and division tables read it there. Only a record
+// whose seasons have all passed out of the history tells nothing.
 bool Is_Departed_Season_Told(int32_t team) {
     if (!Is_Departed_Franchise_Slot(team)) return false;
-    for (const SCHEDULE_ENTRY& entry : Team(team).Schedule)
+    const TEAM_RECORD& record = Team(team);
+    for (const SCHEDULE_ENTRY& entry : record.Schedule)
         if (entry.Values[0] != 0) return true;
-    return false;
+    const auto held = [](const auto& table) {
+        const auto* first = &table[0][0];
+        return std::any_of(first, first + sizeof table / sizeof *first,
+                           [](auto value) { return value != 0; });
+    };
+    return held(record.Yearly_Chars) || held(record.Yearly_Ints);
 }
 } // namespace
 
@@ -567,8 +592,8 @@ int32_t Take_Free_Franchise_Slot() {
     }
     if (!Is_Franchise_Slot(n)) return -1;
     if (Is_Departed_Franchise_Slot(n)) {
-        // No empty slot is left: a departed franchise whose season is no
-        // longer told gives its slot up, one still told keeps its own.
+        // No empty slot is left: a departed franchise that tells no season
+        // any more gives its slot up, one still told keeps its own.
         int32_t given = MAX_FRANCHISES - 1;
         while (given > n && Is_Departed_Season_Told(given))
             --given;

@@ -28,9 +28,10 @@ bool Is_Team_Leaving_League(int32_t team);
 // erased since the champion still leaving at the roll-over.
 void Set_Season_Index_Keeping_Leaving_Teams(int32_t season);
 // An unused franchise slot that holds a franchise gone from the league at a
-// roll-over: its names, yearly history and last schedule, kept while the
-// season it finished is told (its games, bracket and summary name it). It
-// has no players, figures or control, so it is no team of the league.
+// roll-over: its names, yearly history and last schedule, kept while any
+// season it played is told (its games, bracket, division tables and
+// summaries name it). It has no players, figures or control, so it is no
+// team of the league.
 bool Is_Departed_Franchise_Slot(int32_t team);
 // A franchise whose seasons the history tells: one in use or a departed one.
 bool Is_Season_History_Team(int32_t team);
@@ -40,6 +41,11 @@ int32_t Count_Staying_Teams();
 // that trades, signs players, issues picks a trade may carry, is run by the
 // user or is shown as the viewed team.
 bool Is_Staying_Team(int32_t team);
+// The load's guard of the leaving marks: a file keeps only the marks the game
+// writes (this season's on a team erased since its champion, the departed
+// mark on an unused slot); any other is cleared, and when fewer than two
+// teams would stay, no team leaves.
+void Bound_Loaded_Leaving_Marks();
 // The roll-over's step: the franchises erased since the champion leave the
 // league, each kept as a departed franchise behind the league's slots, which
 // are packed again; the number that left.
@@ -57,10 +63,10 @@ void Restore_Team_Structure(int32_t team, const TEAM_RECORD* buffer);
 void Swap_Team_Slots(int32_t a, int32_t b);
 void Compact_Team_Slots();
 // The franchise slots a new team may take: neither used nor holding a
-// departed franchise whose season is still told.
+// departed franchise with a season still told.
 int32_t Count_Free_Franchise_Slots();
 // Packs the used slots and gives the empty slot after them for a new team,
-// a departed franchise's whose season is no longer told when no other is
+// a departed franchise's that tells no season any more when no other is
 // free; -1 when none is.
 int32_t Take_Free_Franchise_Slot();
 // Orders the active franchises by location, then nickname; the number of

@@ -144,8 +144,12 @@ int32_t Start_Off_Season() {
         // the index that moved on tells as much.
         SETTLED_SEASON_SCOPE settled;
         // Franchises erased since the champion played the season to its
-        // end; they leave before the coming year's league is made.
-        if (Drop_Teams_Leaving_League() > 0) Compact_League_Divisions();
+        // end; they leave before the coming year's league is made, and the
+        // coming season's division tables list the teams that will play it.
+        if (Drop_Teams_Leaving_League() > 0) {
+            Compact_League_Divisions();
+            Update_Standings();
+        }
         Apply_League_History_For_Next_Year();
         // The class was drawn as the season ended, for the teams of then; the
         // year's new franchises draft from it too. Still in the ended

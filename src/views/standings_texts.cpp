@@ -410,9 +410,10 @@ namespace {
 // Walks the division's lines: the team of line `line` (NO_TEAM past the
 // last), and their number in `lines`. While the standings show last season's
 // records (the college draft runs) the lines are its teams in the places it
-// closed with: a franchise that joined since has none, and the coming
-// season's moves leave its order as it was. A season the history does not
-// hold tells nothing: every team keeps its line, in today's order.
+// closed with: a franchise that joined since has none, one that left at the
+// roll-over is passed over (the league's teams alone have lines) and the
+// coming season's moves leave its order as it was. A season the history does
+// not hold tells nothing: every team keeps its line, in today's order.
 int32_t Walk_Standings_Lines(int32_t division, int32_t line, int32_t* lines) {
     const int32_t season = Get_Team_Record_Season();
     const bool past = season != Get_User_Preference(CURRENT_SEASON_INDEX) && season >= 0 &&
@@ -421,7 +422,7 @@ int32_t Walk_Standings_Lines(int32_t division, int32_t line, int32_t* lines) {
     for (int32_t place = 0; place < DIVISION_STANDING_PLACES; ++place) {
         const int32_t team = past ? Get_Division_Place_Team(division, place, season)
                                   : Get_Division_Standing_Team(division, place);
-        if (!Is_Active_Team(team)) break;
+        if (!Is_Active_Team(team)) continue;
         if (shown++ == line) found = team;
     }
     if (lines != nullptr) *lines = shown;

@@ -25,6 +25,7 @@
 #include "database/season_lines.h"
 #include "database/settings.h"
 #include "database/standings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "engine/game_driver.h"
@@ -680,4 +681,42 @@ TEST(LoadedLeagueBounds, FantasyDraftMarksNameATeamOfTheLeagueOrNone) {
     Bound_Loaded_League();
     for (int32_t n = 0; n < 7; ++n)
         EXPECT_EQ(Universe.Teams[TEAM].Players[n].Vital_Stats[26], marks[n][1]) << "mark " << marks[n][0];
+}
+
+// A team's leaving mark loads as the game writes it: this season's on a team
+// erased since its champion, the departed mark on an unused slot that keeps a
+// franchise gone. Any other mark is cleared, and a file whose every team
+// leaves loads with every team staying.
+TEST(LoadedLeagueBounds, LeavingMarksLoadOnlyAsTheGameWritesThemAndTeamsStay) {
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    const int32_t week = Get_User_Preference(CURRENT_WEEK);
+    ASSERT_EQ(Erase_Team(3, 1), 1);
+    ASSERT_TRUE(Is_Team_Leaving_League(3));
+    const int32_t mark = Universe.Teams[3].Team_Stats[59];
+    Universe.Teams[33].Team_Stats[59] = 1;
+    const BYTES written = Copy_Block();
+    Bound_Loaded_League();
+    EXPECT_TRUE(written == Copy_Block()) << "the marks the game wrote are kept";
+    EXPECT_TRUE(Is_Departed_Franchise_Slot(33));
+
+    Universe.Teams[4].Team_Stats[59] = mark - 2; // last season's
+    Universe.Teams[5].Team_Stats[59] = 1;        // a departed mark on a team in use
+    Universe.Teams[34].Team_Stats[59] = mark;    // a leaving mark on an unused slot
+    Universe.Teams[36].Team_Stats[59] = mark;
+    Bound_Loaded_League();
+    for (const int32_t team : {4, 5, 34, 36})
+        EXPECT_EQ(Universe.Teams[team].Team_Stats[59], 0) << team;
+    EXPECT_EQ(Universe.Teams[3].Team_Stats[59], mark);
+
+    Set_User_Preference(CURRENT_WEEK, 3);
+    Bound_Loaded_League();
+    EXPECT_EQ(Universe.Teams[3].Team_Stats[59], 0) << "no champion, no team leaving";
+
+    Set_User_Preference(CURRENT_WEEK, week);
+    for (int32_t team = 0; team < 32; ++team)
+        Universe.Teams[team].Team_Stats[59] = mark;
+    Save_And_Load("all_leaving.kor");
+    EXPECT_EQ(Count_Staying_Teams(), 32);
+    std::remove("all_leaving.kor");
 }

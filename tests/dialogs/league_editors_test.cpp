@@ -21,6 +21,7 @@
 #include "database/schedule_entries.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
+#include "database/standings.h"
 #include "database/team_finances.h"
 #include "database/team_history.h"
 #include "database/team_operations.h"
@@ -43,6 +44,7 @@
 #include "platform/message_box.h"
 #include "platform/scripted_answers.h"
 #include "platform/windows.h"
+#include "reports/template_variables.h"
 #include "season/game_start.h"
 #include "season/league_rules.h"
 #include "season/off_season.h"
@@ -1125,4 +1127,201 @@ TEST_F(LeagueEditors, AnErasedTeamStaysErasedThroughANewStartYear) {
     EXPECT_EQ(Get_Current_Season_Index(), 0);
     EXPECT_TRUE(Is_Team_Leaving_League(erased));
     EXPECT_EQ(Count_Staying_Teams(), TEST_LEAGUE_TEAMS - 1);
+}
+
+namespace {
+// A template variable's text, as a page shows it.
+std::string Page_Value(const std::string& tag) {
+    std::string text = tag;
+    Evaluate_Template_Variable(&text);
+    return text;
+}
+
+int32_t Find_Team_By_Full_Name(const std::string& name) {
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        if (Team_Name(team) == name) return team;
+    return -1;
+}
+
+// Each division's teams now, by name and sorted, for every division that has any.
+std::vector<std::vector<std::string>> Division_Teams_Now() {
+    std::vector<std::vector<std::string>> divisions;
+    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        std::vector<std::string> teams;
+        for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+            if (Get_Team_Division(team) == division) teams.push_back(Team_Name(team));
+        std::sort(teams.begin(), teams.end());
+        if (!teams.empty()) divisions.push_back(teams);
+    }
+    return divisions;
+}
+
+// The standings view's lines of every division that has any, by name.
+std::vector<std::vector<std::string>> Standings_Lines() {
+    std::vector<std::vector<std::string>> shown;
+    for (int32_t division = 0; division < NUMBER_OF_DIVISIONS; ++division) {
+        std::vector<std::string> lines;
+        for (int32_t line = 0; line < Count_Standings_Lines(division); ++line)
+            lines.push_back(Team_Name(Get_Standings_Line_Team(division, line)));
+        if (!lines.empty()) shown.push_back(lines);
+    }
+    return shown;
+}
+
+std::vector<std::vector<std::string>> Sorted(std::vector<std::vector<std::string>> tables) {
+    for (std::vector<std::string>& table : tables)
+        std::sort(table.begin(), table.end());
+    return tables;
+}
+} // namespace
+
+// A division winner and the team it met in the first week are erased after
+// the champion and leave at the roll-over; the draft waits. From then on the
+// coming season's division tables, on its summary page and in the standings
+// view, list the teams that will play it, each in its own division, and its
+// team pages hold no figures yet; the ended season's tables and week pages
+// still name the erased teams, their game against each other as well.
+TEST_F(LeagueEditors, TheComingSeasonsTablesHoldItsOwnTeamsFromTheRollOver) {
+    const PLAYING_FOLDER playing("coming_season_tables");
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    const std::vector<std::vector<std::string>> ended = Read_Season_Summary_Divisions(0);
+    std::map<std::string, std::vector<std::string>> weeks = Read_Season_Game_Pages();
+    const auto other_page = [](const auto& page) {
+        return !page.first.starts_with("week ") || page.second.empty();
+    };
+    std::erase_if(weeks, other_page);
+    const int32_t winner = Get_Division_Standing_Team(5, 0);
+    ASSERT_GT(Count_Division_Teams(5), 1) << "the erased team did not finish last";
+    const std::string gone = Team_Name(winner), met = Team_Name(Get_Team_Week_Opponent(winner, 0));
+    for (const std::string& erased : {gone, met}) {
+        Set_User_Preference(VIEWED_TEAM, Find_Team_By_Full_Name(erased));
+        Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+            Script_Message_Answer("Erase Team", ID_BOX_YES);
+            Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+            Click_Dialog_Button(dialog, ID_OK);
+        });
+        ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    }
+    Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+    Start_Off_Season();
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100) << "the draft waits";
+    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS - 2);
+
+    const std::vector<std::vector<std::string>> teams = Division_Teams_Now();
+    EXPECT_EQ(Sorted(Read_Season_Summary_Divisions(0)), teams) << "the coming season's summary";
+    EXPECT_EQ(Sorted(Standings_Lines()), teams) << "the standings view before the draft";
+    // Once the draft runs the view shows the ended season: its tables, less
+    // the teams that left.
+    Set_User_Preference(DRAFT_ROUND, 0);
+    ASSERT_EQ(Is_College_Draft_Underway(), 1);
+    std::vector<std::vector<std::string>> staying = ended;
+    for (std::vector<std::string>& table : staying)
+        std::erase_if(table, [&](const std::string& name) { return name == gone || name == met; });
+    EXPECT_EQ(Standings_Lines(), staying) << "the standings view during the draft";
+    Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
+        ASSERT_NE(Get_Team_Side_Totals_Stat(team, 0, 8), 0) << "the ended season's totals are held";
+        const std::string tag = "[STAT=8][TEAM=" + std::to_string(team) + "]>";
+        EXPECT_EQ(Page_Value("<gdk:var TeamOffense" + tag) + " " +
+                      Page_Value("<gdk:var TeamOffenseRank" + tag),
+                  "0 1")
+            << Team_Name(team) << " has no figures of the coming season";
+    }
+    EXPECT_EQ(Read_Season_Summary_Divisions(1), ended) << "the ended season, " << gone << " in it";
+    std::map<std::string, std::vector<std::string>> shown_weeks = Read_Season_Game_Pages();
+    std::erase_if(shown_weeks, other_page);
+    EXPECT_EQ(shown_weeks, weeks) << gone << " v " << met << " as well";
+}
+
+namespace {
+// A summary's title games, from the conference championships on, and its
+// champion line: what a past season's summary tells of its playoffs.
+std::vector<std::string> Title_Games(const std::vector<std::string>& lines) {
+    std::vector<std::string> games = Summary_Games(lines);
+    std::erase_if(games, [](const std::string& game) {
+        return !game.starts_with("Conference championship:") && !game.starts_with("Final:") &&
+               !game.starts_with("Champion");
+    });
+    return games;
+}
+} // namespace
+
+// A league grown to 36 teams after its champion, the champion then erased:
+// at the next season's start its slot still tells the finished season, so
+// the League Editor refuses a 37th franchise rather than give it that slot,
+// and the season's summary keeps its champion, title games and tables.
+TEST_F(LeagueEditors, AnAddToAFullLeagueLeavesAnErasedChampionsSeasonsAlone) {
+    const PLAYING_FOLDER playing("full_league_editor");
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    const std::vector<std::string> playoffs = Read_Season_Summary_Playoffs(0);
+    const std::vector<std::vector<std::string>> tables = Read_Season_Summary_Divisions(0);
+    Set_User_Preference(VIEWED_TEAM, Get_Played_Season_Champion());
+    Script_Message_Answer("Erase Team", ID_BOX_YES);
+    Script_Message_Answer("Add New Team", ID_BOX_YES);
+    Script_Message_Answer("Add New Team", ID_BOX_YES);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        for (int32_t added = 0; added < 4; ++added)
+            Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_EQ(Count_Active_Teams(), MAX_FRANCHISES);
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Start_Off_Season();
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the next season has started";
+    ASSERT_EQ(Count_Active_Teams(), MAX_FRANCHISES - 1);
+
+    Clear_Shown_Messages();
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    EXPECT_TRUE(Was_Told("Add Team Failed", "Cannot exceed 36 teams in database"));
+    EXPECT_EQ(Count_Active_Teams(), MAX_FRANCHISES - 1);
+    EXPECT_EQ(Title_Games(Read_Season_Summary_Playoffs(1)), Title_Games(playoffs));
+    EXPECT_EQ(Read_Season_Summary_Divisions(1), tables);
+}
+
+// A team added after the champion played none of the season: the standings'
+// rank columns and its team page place it, as every other team, from 1 to
+// the number of teams ranked, itself among them, and agree on each place.
+TEST_F(LeagueEditors, ATeamAddedAfterTheChampionIsPlacedAmongTheTeamsRanked) {
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    const int32_t added = Find_Team_By_Location("[Empty");
+    ASSERT_GE(added, 0);
+    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS + 1);
+    // The standings' yard columns: all, passing and rushing, of the offence
+    // (18, 20, 21) and allowed by the defence (19, 22, 23).
+    const int32_t yards[6] = {133, 133, 135, 134, 135, 134};
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team)
+        for (int32_t id = 18; id <= 23; ++id) {
+            SCOPED_TRACE(Team_Name(team) + " column " + std::to_string(id));
+            char text[64];
+            Get_Team_Stat_Text(team, id, text);
+            const int32_t place = std::atoi(text);
+            EXPECT_GE(place, 1);
+            EXPECT_LE(place, team == added ? TEST_LEAGUE_TEAMS + 1 : TEST_LEAGUE_TEAMS);
+            const bool defence = id == 19 || id == 22 || id == 23;
+            EXPECT_EQ(Page_Value(std::string("<gdk:var Team") + (defence ? "Defense" : "Offense") +
+                                 "Rank[STAT=" + std::to_string(yards[id - 18]) +
+                                 "][TEAM=" + std::to_string(team) + "]>"),
+                      std::to_string(place));
+            if (team == added) {
+                EXPECT_EQ(place, defence ? 1 : TEST_LEAGUE_TEAMS + 1) << "it gained and allowed none";
+            }
+        }
 }

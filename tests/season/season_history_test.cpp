@@ -355,3 +355,38 @@ TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen)
         EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "renamed by the user";
     }
 }
+
+// The 2001 champion is erased in the League Editor; the roll-over drops it
+// and the history's expansion adds Houston right after: the new franchise
+// takes a slot of its own, and the 2001 summary keeps its champion, title
+// games and tables, the erased champion in them, once 2002 has started.
+TEST_F(SeasonHistory, AnExpansionTeamRightAfterAnErasedChampionLeavesTheEndedSeasonAlone) {
+    const PLAYING_FOLDER playing("season_history");
+    End_2001_Season();
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_College_Draft_Order();
+    Start_Frame_Without_Loop();
+    const std::vector<std::vector<std::string>> ended = Read_Season_Summary_Divisions(0);
+    const FINISHED_SEASON season = Take_Finished_Season();
+    const std::string champion = Team_Name(Get_Playoff_Team(CHAMPION_SLOT));
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    Set_User_Preference(VIEWED_TEAM, Get_Playoff_Team(CHAMPION_SLOT));
+    Script_Message_Answer("Erase Team", ID_BOX_YES);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+
+    Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
+    Start_Off_Season();
+    Clear_Shown_Messages();
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ran and 2002 started";
+    ASSERT_GE(Find_Team_By_Location("Houston"), 0) << "Houston joined";
+    EXPECT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS);
+    EXPECT_EQ(Find_Team_By_Full_Name(champion), -1) << "the champion left";
+    EXPECT_EQ(Check_Season_Summary_Finals(season, 1), "");
+    const std::vector<std::string> playoffs = Read_Season_Summary_Playoffs(1);
+    EXPECT_EQ(playoffs.empty() ? "" : playoffs.back(), "Champion: " + champion);
+    EXPECT_EQ(Read_Season_Summary_Divisions(1), ended);
+}

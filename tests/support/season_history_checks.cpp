@@ -180,14 +180,18 @@ std::vector<std::vector<std::string>> Read_Season_Summary_Divisions(int32_t seas
     // The division tables come before the playoffs.
     out.erase(std::min(out.find("<h2>Playoffs</h2>"), out.size()));
     // Each division's table is a card of its own; a row's team is the text
-    // of the link in its name cell.
+    // of its name cell before the star, the link around it (a franchise gone
+    // since has none) left out.
     const std::string row = "<td class=\"name\">", card = "<table class=\"data\">";
     for (size_t at = out.find(card); at != std::string::npos; at = out.find(card, at + 1)) {
         const size_t end = out.find("</table>", at);
         std::vector<std::string> teams;
         for (size_t cell = out.find(row, at); cell < end; cell = out.find(row, cell + 1)) {
-            const size_t name = out.find('>', out.find("<a ", cell)) + 1;
-            teams.push_back(out.substr(name, out.find("</a>", name) - name));
+            const size_t first = cell + row.size();
+            std::string name = out.substr(first, out.find(" <span", first) - first);
+            if (name.starts_with("<a ")) name.erase(0, name.find('>') + 1);
+            if (name.ends_with("</a>")) name.resize(name.size() - 4);
+            teams.push_back(name);
         }
         divisions.push_back(teams);
     }
@@ -212,12 +216,16 @@ std::string Check_Season_Summary_Finals(const FINISHED_SEASON& season, int32_t s
         problems += "the page is not the summary of " + std::to_string(season.Year) + "\n";
     if (season.Finals.empty()) problems += "the season had no conference final\n";
     for (const CONFERENCE_FINAL& final : season.Finals) {
-        const std::string winner = final.Winner + "</a> W", loser = final.Loser + "</a> L";
+        // A franchise gone since has no team page: its name stands unlinked.
+        const std::string winner = final.Winner + " W", loser = final.Loser + " L";
         bool named = false;
         std::stringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
+            for (size_t end = line.find("</a>"); end != std::string::npos; end = line.find("</a>", end))
+                line.erase(end, 4);
             named =
                 named || (line.find(winner) != std::string::npos && line.find(loser) != std::string::npos);
+        }
         if (!named)
             problems += "no line of the page names " + final.Winner + " over " + final.Loser + " (slot " +
                         std::to_string(final.Slot) + ")\n";
