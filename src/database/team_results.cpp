@@ -346,7 +346,9 @@ int32_t Count_Scheduled_Regular_Games() {
 }
 
 // The records the counts look at: the season's regular-season games, up to
-// the first not over.
+// the first not over or the first of the playoffs. A season whose date was
+// set past weeks it never played keeps its playoff games right after the
+// regular-season games it did play, and they count for no standings.
 int32_t Counted_Records() {
     int32_t records = Count_Scheduled_Regular_Games();
     // Without a schedule the league's size tells; a damaged file may hold
@@ -354,6 +356,9 @@ int32_t Counted_Records() {
     if (records == 0) records = Count_Active_Teams() * Clamp_Int(0, 17, Get_Universe_Stat(0)) / 2;
     int32_t completed = Count_Completed_Games();
     if (completed < records) records = completed;
+    const int32_t playoffs = Get_Playoff_Start_Week();
+    for (int32_t index = 0; index < records; ++index)
+        if (Universe.Games[index].Week >= playoffs) return index;
     return records;
 }
 

@@ -21,6 +21,7 @@
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_balance.h"
+#include "database/team_record_layout.h"
 #include "database/universe.h"
 #include "dialogs/saved_game_names.h"
 #include "engine/defensive_play_calling.h"
@@ -203,6 +204,51 @@ void Enter_Playoff_Week() {
     Schedule_Playoff_Week();
 }
 
+// Whether a week of the post-season holds a game: the calendar has entered
+// the season's playoffs.
+bool Are_Playoffs_Entered() {
+    for (int32_t week = Get_Playoff_Start_Week(); week < NUMBER_OF_SCHEDULE_WEEKS; ++week)
+        if (Get_Week_Game_Count(week) > 0) return true;
+    return false;
+}
+
+// The first round whose pair holds two seeded teams, the round the playoffs
+// open with; -1 when the bracket holds no such pair.
+int32_t Get_Opening_Playoff_Round() {
+    for (int32_t round = 0; round < PLAYOFF_ROUNDS; ++round) {
+        if (!Is_Playoff_Round_Held(round)) continue;
+        for (int32_t pair = 0; pair < PLAYOFF_ROUND_PAIRS[round]; ++pair) {
+            const int32_t first = PLAYOFF_ROUND_FIRST_SLOTS[round] + 2 * pair;
+            if (Is_Bracket_Team(Get_Playoff_Team(first)) && Is_Bracket_Team(Get_Playoff_Team(first + 1)))
+                return round;
+        }
+    }
+    return -1;
+}
+
+// The calendar enters the playoffs as the week moves past the regular
+// season's end. A week set into the post-season otherwise (the League
+// Editor's date) finds them not entered, and its rounds would pass without a
+// game and the season without a champion. When the playoffs' opening round
+// belongs to this week or one behind it, they begin at the regular season's
+// end and the calendar comes back to this week through the weeks that hold no
+// game, so no round is passed over.
+void Begin_Unentered_Playoffs() {
+    const int32_t start = Get_Playoff_Start_Week();
+    const int32_t chosen = Week();
+    if (chosen < start || chosen == OFF_SEASON_WEEK || Is_Saved_Midway() || Is_Champion_Decided() ||
+        Are_Playoffs_Entered())
+        return;
+    const int32_t round = Get_Opening_Playoff_Round();
+    if (round < 0 || start + round > chosen) return;
+    Set_Current_Week(start);
+    Enter_Playoff_Week();
+    while (Week() < chosen && Get_Week_Game_Count(Week()) == 0) {
+        Next_Week();
+        Schedule_Playoff_Week();
+    }
+}
+
 void Play_Weeks() {
     Interception_Return_Touchdowns = 0;
     Fumble_Return_Touchdowns = 0;
@@ -287,6 +333,7 @@ void Advance_Weeks(int32_t weeks) {
         Show_Message_Box("Would you like to turn Commissioner Mode off before proceeding?",
                          "Commissioner Mode", BOX_YES_NO | BOX_TASK_MODAL) == ID_BOX_YES)
         Set_User_Preference(COMMISSIONER_MODE, 0);
+    if (weeks > 0) Begin_Unentered_Playoffs();
     Set_Target(Week() + weeks);
     Set_Play_Menu_Mode(0);
     Stop_News_Ticker();

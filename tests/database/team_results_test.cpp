@@ -138,6 +138,18 @@ TEST(TeamResults, ResultsLookOnlyAtTheSeasonsCompletedGames) {
     Get_Game_Record(1)->Clock = 100;
     EXPECT_EQ(Count_Team_Results(1, RESULT_KIND_WINS, RESULTS_ANY_OPPONENT), 1)
         << "stops at an unfinished game";
+
+    // The date set from week 3 into the playoffs of a 17-week season: its
+    // playoff game follows the two games played and counts for no standings,
+    // nor for the records a load rebuilds.
+    Get_Game_Record(1)->Clock = 3600;
+    for (int index = 0; index < 3; ++index)
+        Get_Game_Record(index)->Week = static_cast<int16_t>(index < 2 ? index : 17);
+    Set_User_Preference(CURRENT_WEEK, 18);
+    EXPECT_EQ(Count_Team_Results(1, RESULT_KIND_WINS, RESULTS_CONFERENCE_ONLY), 2);
+    Rebuild_Team_Records_From_Games();
+    EXPECT_EQ(Record_Text(1), "2-0");
+    EXPECT_EQ(Record_Text(0), "0-2");
 }
 
 TEST(TeamResults, StreaksAndRecentForm) {

@@ -43,7 +43,6 @@
 #include "support/installed_seasons.h"
 #include "support/scratch_folder.h"
 #include "support/season_history_checks.h"
-#include "support/team_slot_census.h"
 #include "support/test_league.h"
 #include "views/games_view_texts.h"
 
@@ -136,7 +135,9 @@ class InstalledSeasonSummary : public InstalledFrameTest {
 
 // The installed league of `year`, run by the computer, plays its playoffs
 // alone through the calendar to its champion: the regular season's games are
-// cleared and the bracket stands as the first week seeded it.
+// cleared and the week set to the season's end, as the League Editor's date
+// sets it, so the bracket stands as the first week seeded it. False when the
+// season ends without its champion: the advances stop at the roll-over.
 bool Play_Installed_Playoffs(int32_t year) {
     Seed_Random_Numbers(static_cast<uint32_t>(year));
     if (Open_Installed_Season(year) != "") return false;
@@ -145,11 +146,11 @@ bool Play_Installed_Playoffs(int32_t year) {
         Clear_Scheduled_Games(team);
     Set_User_Preference(CURRENT_WEEK, Get_Playoff_Start_Week());
     Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
-    for (int32_t advance = 0; advance < 4 && !Is_Champion_Decided(); ++advance)
+    for (int32_t advance = 0; advance < 4 && !Is_Champion_Decided() && Get_Current_Year() == year; ++advance)
         Advance_Weeks(22);
     Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
     Clear_Shown_Messages();
-    return Is_Champion_Decided();
+    return Get_Current_Year() == year && Is_Champion_Decided();
 }
 
 std::string Team_Name(int32_t team) {
@@ -314,10 +315,7 @@ TEST_F(SeasonHistory, TheEndedSeasonsDivisionTablesKeepItsOwnDivisionsThroughMov
 TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen) {
     for (const int32_t year : {2001, 1969}) {
         SCOPED_TRACE(year);
-        ASSERT_EQ(Open_Installed_Season(year), "");
-        Set_All_Teams_Computer_Controlled();
-        Crown_Champion_Unplayed();
-        ASSERT_TRUE(Is_Champion_Decided());
+        ASSERT_TRUE(Play_Installed_Playoffs(year));
         const FINISHED_SEASON season = Take_Finished_Season();
         std::vector<std::string> headings = Read_Season_Summary_Headings(0);
         ASSERT_EQ(headings.size(), 6u) << "three divisions a league in 2001, four and two in 1969";

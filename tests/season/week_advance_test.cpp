@@ -27,6 +27,8 @@
 #include "season/week_advance.h"
 #include "support/debug_log.h"
 #include "support/game_runner.h"
+#include "support/installed_seasons.h"
+#include "support/played_bracket_checks.h"
 #include "support/scratch_folder.h"
 #include "support/test_league.h"
 #include "views/current_view.h"
@@ -69,6 +71,13 @@ int Weekly_Counter(int team, int slot) {
     return Get_Player_Vital_Stat(team, slot, VITAL_LOADED_MARKER);
 }
 
+class InstalledWeekAdvance : public InstalledFrameTest {
+  protected:
+    void TearDown() override {
+        Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
+        InstalledFrameTest::TearDown();
+    }
+};
 } // namespace
 
 TEST(WeekAdvance, ShortSeasonsEndTheRegularSeasonInWeekTwo) {
@@ -436,5 +445,29 @@ TEST(WeekAdvance, SameLeagueAndSeedPlayTheSameWeekWhateverCameBefore) {
         for (size_t i = 0; i < first.size(); ++i)
             differing += first[i] != block[i];
         EXPECT_EQ(differing, 0u) << "bytes of the block that differ between the two runs";
+    }
+}
+
+// The installed 2001 season (31 teams, 17 weeks, six teams a conference in
+// the playoffs) and 1985's (28 teams, 16 weeks, five): six weeks into the
+// season the commissioner sets the League Editor's date to "Week 18", the
+// first playoff week of 2001 and the second of 1985, which no week had
+// entered. The playoffs begin all the same at the regular season's end: the
+// bracket the standings seed is played out round by round, each round in its
+// week, to one champion, and the season rolls into the next with every
+// team's finish.
+TEST_F(InstalledWeekAdvance, APlayoffWeekSetInTheLeagueEditorStillPlaysTheBracketToItsChampion) {
+    constexpr int WEEK_18_LINE = 17;
+    const struct {
+        int Year;
+        std::vector<int32_t> Games;
+    } seasons[] = {{2001, {4, 4, 2, 1}}, {1985, {2, 4, 2, 1}}};
+    for (const auto& season : seasons) {
+        SCOPED_TRACE(season.Year);
+        const PLAYING_FOLDER playing("editor-date-" + std::to_string(season.Year));
+        ASSERT_EQ(Play_Installed_Season_To_Champion(season.Year, WEEK_18_LINE), "");
+        EXPECT_EQ(Count_Playoff_Week_Games(), season.Games);
+        EXPECT_EQ(Find_Played_Bracket_Faults(), "");
+        EXPECT_EQ(Roll_Over_Played_Season(), "");
     }
 }
