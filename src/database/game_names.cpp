@@ -16,6 +16,7 @@
 #include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "frontoffice/fan_support.h"
 
 namespace {
 constexpr int FIRST_EXPANDED_SLOT = 15;
@@ -24,6 +25,9 @@ constexpr int TEAM_STRING_LOCATION = 1;
 constexpr int TEAM_STRING_NICKNAME = 2;
 constexpr int LAST_POOL_TEAM = 40;
 constexpr int AVERAGE_TEAM = 255;
+// The leagues played their own title games before they merged into
+// conferences.
+constexpr int32_t FIRST_CONFERENCE_YEAR = 1970;
 
 struct DEPTH_SLOT_NAME {
     const char* Short;
@@ -102,10 +106,6 @@ WEEK_KIND Classify_Week(int32_t week, int32_t* day) {
     return OFFSEASON;
 }
 
-bool Is_Title_Game_Era() {
-    return Get_Current_Year() < 1970;
-}
-
 void Format_Week(int32_t week, char* buffer, bool short_form) {
     int32_t day = 0;
     WEEK_KIND kind = Classify_Week(week, &day);
@@ -145,6 +145,14 @@ void Format_Week(int32_t week, char* buffer, bool short_form) {
         Put_Text(buffer, "Bye Week");
 }
 } // namespace
+
+bool Is_Title_Game_Era() {
+    // The weeks are those of the season whose games the calendar holds:
+    // through the draft weeks the season just ended, a year before the
+    // calendar's.
+    const int32_t back = Get_User_Preference(CURRENT_SEASON_INDEX) - Get_Finished_Season_Index();
+    return Get_Current_Year() - back < FIRST_CONFERENCE_YEAR;
+}
 
 void Format_Week_Name(int32_t week, char* buffer) {
     Format_Week(week, buffer, false);

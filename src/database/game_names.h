@@ -10,6 +10,10 @@ constexpr int ANY_POSITION = 15;
 constexpr int LAST_DEPTH_SLOT = 42;
 constexpr int NUMBER_OF_RATING_NAMES = 27;
 
+// True when the third playoff round of the season whose games the calendar
+// holds (the season just ended, through the draft weeks) is the leagues'
+// title games rather than the conference championships: a season before 1970.
+bool Is_Title_Game_Era();
 // Long week name ("Week 3", "Wild Card", "Super Bowl", "Offseason"); -1 is the current week.
 void Format_Week_Name(int32_t week, char* buffer);
 // Week name for calendar cells ("Division", "Conference", "Bye Week", ...); -1 is the current week.

@@ -7,6 +7,10 @@
 
 // Named entries.
 enum USER_PREFERENCE : int32_t {
+    // The user's scouting spread, worked out from the difficulty and the
+    // scouting staff when first asked for (the game-day screen's panels ask as
+    // they draw) and cleared at the end of every advance; 0 until then.
+    SCOUTING_SPREAD_CACHE = 16,
     WAITING_FOR_CLICK = 17,
     GAME_SAVED_MIDWAY = 20,
     CURRENT_GAME_NUMBER = 21,

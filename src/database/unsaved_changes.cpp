@@ -24,9 +24,6 @@ constexpr size_t Short_Setting(int32_t n) {
 // The mark of the Find Players dialog's first depth-chart pass, cleared at
 // every opening of the dialog and read by nothing else.
 constexpr int32_t FIND_DEPTH_CHARTS_SET = 18;
-// The scouting spread, worked out from the difficulty and the user team's
-// scouting budget.
-constexpr int32_t SCOUTING_SPREAD_CACHE = 16;
 // The count the Play Multiple Seasons dialog starts again from at every opening.
 constexpr int32_t SEASONS_TO_PLAY = 41;
 // The player lists' column sets and sort columns: 16-bit settings 240-319.

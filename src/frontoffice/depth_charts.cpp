@@ -32,7 +32,6 @@ constexpr int32_t FIRST_TACKLE = 6;
 constexpr int32_t FIRST_GUARD = 7;
 constexpr int32_t SECOND_GUARD = 9;
 constexpr int32_t SECOND_TACKLE = 10;
-constexpr int32_t DEPTH_CHART_FACTOR_SETTING = 16;
 constexpr int32_t FINANCE_SCOUTING_STAT = 2;
 constexpr int32_t ALL_TEAMS_PASSES = 5;
 
@@ -114,19 +113,19 @@ void Order_Linebackers(int32_t team) {
         Swap_Players(team, first, team, second);
 }
 
-// A human-run team's automatic depth chart keeps one scale factor of its own
-// (setting 16), worked out from the difficulty and the scouting staff's rank
-// the first time it is needed.
+// A human-run team's automatic depth chart fills the scouting spread the first
+// time it is needed, worked out from the difficulty and the team's scouting
+// staff's rank.
 void Ensure_Depth_Chart_Factor(int32_t team) {
     if (!Is_Human_Team(team) || Get_User_Preference(COMMISSIONER_MODE) != 0) return;
-    if (Get_User_Preference(DEPTH_CHART_FACTOR_SETTING) != 0) return;
+    if (Get_User_Preference(SCOUTING_SPREAD_CACHE) != 0) return;
     const int32_t scouting = Get_Team_Financial_Stat(team, FINANCE_SCOUTING_STAT);
     int32_t ease = scouting;
     const int32_t others = Count_Active_Teams() - 1;
     if (scouting >= 500 && others > 0)
         ease = 1500 - Get_Team_Financial_Rank(team, FINANCE_SCOUTING_STAT) * (1000 / others);
     int32_t factor = ((Get_User_Preference(DIFFICULTY_LEVEL) + 15) * 100 - ease) / 4;
-    Set_User_Preference(DEPTH_CHART_FACTOR_SETTING, factor < 1 ? 1 : factor);
+    Set_User_Preference(SCOUTING_SPREAD_CACHE, factor < 1 ? 1 : factor);
 }
 
 int32_t Section_Key(int32_t team, int32_t slot) {

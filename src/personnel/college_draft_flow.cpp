@@ -25,6 +25,7 @@
 #include "personnel/computer_draft_choices.h"
 #include "personnel/draft_order.h"
 #include "personnel/draft_picks.h"
+#include "personnel/draft_pool.h"
 #include "personnel/draft_pool_players.h"
 #include "personnel/draft_state.h"
 #include "platform/message_box.h"
@@ -56,6 +57,9 @@ void Finish_Off_Season() {
     Update_Play_Menu();
     Destroy_News_Ticker();
     Destroy_Status_Bar();
+    // Teams added since the class was drawn draft from it too: every road
+    // into the draft (the command, an advance, a run of seasons) starts it here.
+    Top_Up_College_Draft_Pool();
     Set_User_Preference(DRAFT_ROUND, 0);
     Set_User_Preference(DRAFT_PICK, 0);
     Start_College_Draft_Report();

@@ -8,7 +8,10 @@
 #include "database/random_numbers.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
+#include "database/team_history.h"
+#include "database/team_record.h"
 #include "database/universe.h"
+#include "frontoffice/fan_support.h"
 #include "personnel/draft_input_files.h"
 #include "personnel/draft_pool_players.h"
 #include "personnel/draft_pool_sort.h"
@@ -41,6 +44,45 @@ bool Find_Pool_Room(int32_t* team, int32_t* slot) {
             return true;
         }
     }
+    return false;
+}
+
+// Draws `count` prospects into the pools' first free slots in the year of
+// season index `season` and, with `regrade`, grades and sorts the whole class
+// anew. The progress window pumps messages only as it opens and closes, so
+// nothing is painted or run while the season index stands at the class's
+// season: any window opened meanwhile (the sorts') finds it open and does not.
+void Draw_Class_Prospects(int32_t count, int32_t season, bool regrade) {
+    Load_Draft_Talent();
+    const bool opened = Open_Progress_Window("Setting Up College Draft...", 100) != 0;
+    if (opened) Step_Progress(1);
+    const int32_t current = Get_User_Preference(CURRENT_SEASON_INDEX);
+    Set_User_Preference(CURRENT_SEASON_INDEX, season);
+    for (int32_t k = 0; k < count; ++k) {
+        int32_t team = 0;
+        int32_t slot = 0;
+        if (!Find_Pool_Room(&team, &slot)) continue;
+        Fabricate_Position_Player(team, slot, Choose_Random_Position(), 1);
+        if (opened && k % 4 == 0) Step_Progress(1);
+    }
+    if (regrade) {
+        Grade_College_Draft_Pool();
+        Sort_Draft_Pool(0, Get_User_Preference(PLAYER_SORT_MODE));
+    }
+    Set_User_Preference(CURRENT_SEASON_INDEX, current);
+    if (!opened) return;
+    Step_Progress((400 - count) / 4);
+    Close_Progress_Window();
+    Pump_Messages();
+}
+
+// The class is drawn as the regular season ends, and no franchise joins while
+// a season is under way: one that did not play the season just ended joined
+// after its class was drawn, for fewer teams.
+bool Has_League_Grown_Since_Class() {
+    const int32_t season = Get_Finished_Season_Index();
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Used_Franchise_Slot(team) && !Has_Team_Played_Season(team, season)) return true;
     return false;
 }
 
@@ -94,21 +136,8 @@ int32_t Get_Draft_Pool_Place_Grade(int32_t place) {
 }
 
 void Fill_College_Draft_Pool() {
-    const int32_t to_create = Get_College_Draft_Class_Size() - Count_Draft_Pool_Players();
-    Load_Draft_Talent();
-    const bool opened = Open_Progress_Window("Setting Up College Draft...", 100) != 0;
-    if (opened) Step_Progress(1);
-    for (int32_t k = 0; k < to_create; ++k) {
-        int32_t team = 0;
-        int32_t slot = 0;
-        if (!Find_Pool_Room(&team, &slot)) continue;
-        Fabricate_Position_Player(team, slot, Choose_Random_Position(), 1);
-        if (opened && k % 4 == 0) Step_Progress(1);
-    }
-    if (!opened) return;
-    Step_Progress((400 - to_create) / 4);
-    Close_Progress_Window();
-    Pump_Messages();
+    Draw_Class_Prospects(Get_College_Draft_Class_Size() - Count_Draft_Pool_Players(),
+                         Get_User_Preference(CURRENT_SEASON_INDEX), false);
 }
 
 void Grade_College_Draft_Pool() {
@@ -150,6 +179,10 @@ void Create_College_Draft_Pool() {
 }
 
 void Top_Up_College_Draft_Pool() {
-    if (Is_Draft_Pool_In_Use() || Count_Draft_Pool_Players() >= Get_College_Draft_Class_Size()) return;
-    Complete_College_Draft_Pool();
+    const int32_t missing = Get_College_Draft_Class_Size() - Count_Draft_Pool_Players();
+    if (Is_Draft_Pool_In_Use() || missing <= 0 || !Has_League_Grown_Since_Class()) return;
+    // The class was drawn as its season ended, and so are the prospects it
+    // lacks (their ages, college seasons and ids), once the draft weeks have
+    // moved the season index on too.
+    Draw_Class_Prospects(missing, Get_Finished_Season_Index(), true);
 }

@@ -15,11 +15,14 @@ const char* Get_Pool_Draft_Name();
 // where there is one, topped up with generated prospects, then graded and
 // sorted. While the pool is in use by a draft it stays as it is.
 void Create_College_Draft_Pool();
-// A pool drawn for fewer teams than the league now holds (the year's new
-// franchises joined after it was drawn) gets the generated prospects the
-// larger class lacks, and the whole class is graded and sorted again; its
-// prospects, loaded or drawn, all stay. Nothing changes for a pool of the
-// class size or more, or one a running draft uses.
+// A pool drawn for fewer teams than the league now holds (it holds
+// franchises that did not play the season just ended: added by hand since
+// the champion or by the year's history) gets the generated prospects the
+// larger class lacks, drawn in the year of that season as the rest of the
+// class was (in the draft weeks too, when the season index has moved on), and
+// the whole class is graded and sorted again; its prospects, loaded or drawn,
+// all stay. Nothing changes for a pool of the class size or more, one a
+// running draft uses, or a league that has not grown.
 void Top_Up_College_Draft_Pool();
 // Tops the pool up to the class size with generated prospects, each with a
 // college career.

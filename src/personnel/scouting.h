@@ -3,8 +3,7 @@
 // they make on each player, the figures as they report them, and letter grades.
 #include <cstdint>
 
-// Settings of the scouting error.
-constexpr int32_t SCOUTING_SPREAD_CACHE = 16;
+// The setting that takes the scouting error away.
 constexpr int32_t PERFECT_SCOUTING = 53;
 constexpr int32_t LARGEST_SCOUTING_ERROR = 12;
 // Letter grades are at most two characters.

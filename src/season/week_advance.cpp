@@ -60,7 +60,6 @@ constexpr int32_t TRADING_DEADLINE_WEEK = 12;
 constexpr int32_t COMPUTER_TRADES_A_WEEK = 3;
 constexpr int32_t SEASON_ADVANCE_WEEKS = 22;
 constexpr int32_t SMALL_DRAFT_POOL = 100;
-constexpr int32_t SCOUTING_SPREAD_CACHE = 16;
 constexpr int32_t VIEW_PLAYOFFS = 40069;
 constexpr int32_t VIEW_CHAMPIONS = 40074;
 // The schedule's game index of a game played while every record held a

@@ -257,7 +257,7 @@ void Get_Playoff_Round_Name(char* buffer, int32_t week) {
     if (buffer == nullptr) return;
     static const char* const names[5] = {"Wildcard", "Divisional", "Conference", "Super Bowl", "Off-Season"};
     const int32_t index = week - First_Playoff_Week();
-    if (index == 2 && Get_Current_Year() < 1970)
+    if (index == 2 && Is_Title_Game_Era())
         safe_strncpy(buffer, "Title Game", TEXT_SIZE);
     else
         safe_strncpy(buffer, index >= 0 && index < 5 ? names[index] : "", TEXT_SIZE);

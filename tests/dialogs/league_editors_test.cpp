@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "app/team_lists.h"
@@ -35,6 +36,7 @@
 #include "editor_dialogs_fixture.h"
 #include "frontoffice/finance_stats.h"
 #include "personnel/college_draft_flow.h"
+#include "personnel/draft_picks.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_pool_players.h"
 #include "personnel/draft_state.h"
@@ -860,6 +862,19 @@ namespace {
 int32_t Scheduled_Games(int32_t team) {
     return Count_First_Listed_Games(team) + Count_Second_Listed_Games(team);
 }
+
+// The season ends: its class is drawn for the league as it stands, and the
+// final crowns `champion` over `finalist`.
+void End_Season_With_Champion(int32_t champion, int32_t finalist) {
+    Supply_Team_Records_File();
+    Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
+    Create_College_Draft_Pool();
+    Universe.Header.Championship_Round_Flag = 1;
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 4);
+    Set_Playoff_Team(28, champion);
+    Set_Playoff_Team(29, finalist);
+    Set_Playoff_Team(30, champion);
+}
 } // namespace
 
 // A league of the 17-game era that the League Editor grows to 33 teams plays
@@ -881,14 +896,7 @@ TEST_F(LeagueEditors, ALeagueGrownTo33TeamsPlaysItsNextSeasonWith16Games) {
 
     // The 2021 season ends with its champion; the off-season, the draft and
     // the start of 2022 follow in one advance, as a simulation runs them.
-    Supply_Team_Records_File();
-    Set_User_Preference(DRAFT_ROUND, NO_COLLEGE_DRAFT_ROUND);
-    Create_College_Draft_Pool();
-    Universe.Header.Championship_Round_Flag = 1;
-    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 4);
-    Set_Playoff_Team(28, 3);
-    Set_Playoff_Team(29, 20);
-    Set_Playoff_Team(30, 3);
+    End_Season_With_Champion(3, 20);
     ASSERT_TRUE(Is_Champion_Decided());
     Seed_Random_Numbers(33);
     Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
@@ -925,6 +933,67 @@ TEST_F(LeagueEditors, ALeagueGrownTo33TeamsPlaysItsNextSeasonWith16Games) {
         EXPECT_EQ(std::string(text), std::to_string(tenths / 10) + "." + std::to_string(tenths % 10))
             << points << " points in " << played << " games";
     }
+}
+
+// A league of eight teams grown by three in the League Editor after its
+// champion: the class drawn as the season ended was for eight. When the user
+// starts the draft after the roll-over, the class is topped up with
+// prospects of the same year (their college careers end with the season
+// just played, as the others' do), and every team, the new ones included,
+// drafts in every round.
+TEST_F(LeagueEditors, TeamsAddedAfterTheChampionDraftEveryRoundFromTheClass) {
+    constexpr int32_t SMALL = 8;
+    for (int32_t team = SMALL; team < MAX_FRANCHISES; ++team)
+        Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_EMPTY);
+    for (int32_t team = 0; team < SMALL; ++team) {
+        Set_Team_Yearly_Char(team, 0, RECORD_CHAR_WINS, SMALL - team);
+        Set_Team_Yearly_Char(team, 0, RECORD_CHAR_LOSSES, team);
+    }
+    Refresh_Active_Team_Count();
+    Reset_Draft_Pick_Ownership();
+    Universe.Header.Fictional_Players_Flag = 1;
+    End_Season_With_Champion(0, 4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    ASSERT_EQ(Count_Draft_Pool_Players(), 73) << "the class of eight teams";
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        for (int32_t added = 0; added < 3; ++added)
+            Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    const int32_t teams = Count_Active_Teams();
+    ASSERT_EQ(teams, SMALL + 3);
+
+    Set_All_Teams_Computer_Controlled();
+    Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+    Start_Off_Season();
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
+    Clear_Shown_Messages();
+    EXPECT_TRUE(Do_Main_Window_Command(Main_Window, ID_PLAY_START_DRAFT));
+    const int32_t draft_year = TEST_BASE_YEAR + 1;
+    ASSERT_EQ(Get_Current_Year(), draft_year);
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 0) << "the draft ended and the season started";
+    for (const SHOWN_MESSAGE& message : Get_Shown_Messages())
+        EXPECT_EQ(message.Text.find("draft pool is empty"), std::string::npos) << message.Text;
+    std::vector<int32_t> drafted(static_cast<size_t>(teams));
+    for (int32_t team = 0; team <= FREE_AGENT_TEAM; ++team)
+        for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            const int32_t record = Get_Player_Vital_Stat(team, slot, VITAL_DRAFT_RECORD);
+            const int32_t drafter = record / DRAFT_RECORD_TEAM_FACTOR - 1;
+            if (!Is_Player_Slot_Used(team, slot) || record % DRAFT_RECORD_TEAM_FACTOR != draft_year ||
+                drafter < 0 || drafter >= teams)
+                continue;
+            ++drafted[static_cast<size_t>(drafter)];
+            int32_t last_college = 0;
+            for (int32_t n = 0; n < Count_Player_Season_Lines(team, slot); ++n) {
+                const int32_t line = Get_Player_Season_Line(team, slot, n);
+                if (Get_Season_Line_Kind(line) < 0)
+                    last_college = std::max(last_college, Get_Season_Line_Year(line));
+            }
+            EXPECT_EQ(last_college, draft_year - 1) << "team " << team << " slot " << slot;
+        }
+    for (int32_t team = 0; team < teams; ++team)
+        EXPECT_EQ(drafted[static_cast<size_t>(team)], 7) << "team " << team;
 }
 
 namespace {

@@ -325,14 +325,18 @@ TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen)
         Clear_Shown_Messages();
         ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100);
         EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "the draft weeks";
-        // The games view names a title game of the ended season by the
-        // league its home team played it in: the Seahawks' of 2001 the AFC's.
+        // The games view names a title game of the ended season as that
+        // season did: the Seahawks' of 2001 by the league its home team
+        // played it in, the AFC's; in 1969, before the merger, the week of
+        // both leagues' title games, on the scoreboard and on its tab.
         const auto game = std::make_unique<GAME_RECORD>();
         game->Week = static_cast<int16_t>(Get_Playoff_Start_Week() + 2);
         game->Team[1] = static_cast<uint8_t>(Find_Team_By_Location(year == 2001 ? "Seattle" : "Kansas City"));
         char title[FORMATTED_TEXT_SIZE] = "";
         Get_Title_Game_Name(game.get(), title);
-        EXPECT_STREQ(title, year == 2001 ? "AFC Title Game" : "AFL Title Game");
+        EXPECT_STREQ(title, year == 2001 ? "AFC Title Game" : "Title Games");
+        Format_Week_Short_Name(game->Week, title);
+        EXPECT_STREQ(title, year == 2001 ? "Conference" : "Title Games");
         Set_User_Preference(MULTI_SEASON_SIMULATION, 1);
         Finish_Off_Season();
         Set_User_Preference(MULTI_SEASON_SIMULATION, 0);
@@ -340,6 +344,8 @@ TEST_F(InstalledSeasonSummary, APastSeasonsTablesAreHeadedByTheNamesTheyHadThen)
         ASSERT_EQ(Get_Current_Year(), year + 1);
         ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 0);
         EXPECT_EQ(Read_Season_Summary_Headings(1), headings) << "the next season";
+        Format_Week_Name(Get_Playoff_Start_Week() + 2, title);
+        EXPECT_STREQ(title, "Conference Championship") << "the new season's own round";
         EXPECT_EQ(Check_Finished_Season_History(season), "");
 
         Set_User_Preference(COMMISSIONER_MODE, 1);
