@@ -9,6 +9,7 @@
 
 #include "database/safe_strings.h"
 #include "database/settings.h"
+#include "database/team_history.h"
 #include "season/league_history.h"
 #include "season/league_rules.h"
 
@@ -103,4 +104,11 @@ void Get_Season_Division_Name(int32_t division, int32_t season, char* buffer) {
     if (division < 0 || division >= NUMBER_OF_DIVISIONS || !Is_Past_Season(season)) return;
     if (std::strcmp(buffer, Get_Present_History_Names().Divisions[division]) != 0) return;
     safe_strncpy(buffer, Get_Season_History_Names(season).Divisions[division], DIVISION_NAME_LENGTH);
+}
+
+void Get_Team_Season_League_Name(int32_t team, int32_t season, char* buffer) {
+    buffer[0] = '\0';
+    const int32_t division = Get_Team_Season_Division(team, season);
+    if (division < 0) return;
+    Get_Season_League_Name(division / 4, season, buffer);
 }

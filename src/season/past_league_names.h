@@ -35,3 +35,7 @@ HISTORY_LEAGUE_NAMES Get_History_League_Names(int32_t year, bool season_started)
 // it, and nothing is copied.
 void Get_Season_League_Name(int32_t league, int32_t season, char* buffer);
 void Get_Season_Division_Name(int32_t division, int32_t season, char* buffer);
+
+// The name, in the season, of the league the team played that season in (the
+// division its history kept); an empty text for a team outside the league.
+void Get_Team_Season_League_Name(int32_t team, int32_t season, char* buffer);

@@ -23,7 +23,9 @@
 #include "engine/game_driver.h"
 #include "engine/game_record.h"
 #include "engine/playbook_records.h"
+#include "frontoffice/fan_support.h"
 #include "platform/text_render.h"
+#include "season/past_league_names.h"
 #include "views/current_view.h"
 #include "views/point_spreads.h"
 #include "views/team_week_results.h"
@@ -122,8 +124,10 @@ void Draw_Week_Row(DEVICE_CONTEXT* dc, int32_t team, int32_t week, int32_t* last
 
     Format_Week_Short_Name(week, text);
     if (strcasecmp(text, "conference") == 0 || strcasecmp(text, "title game") == 0) {
-        char league[LEAGUE_NAME_LENGTH + 1] = "";
-        Get_League_Name(Get_Team_Division(team) / 4, league);
+        // The schedule holds the ended season through the draft weeks: the
+        // league the team played it in, by the name it had then.
+        char league[FORMATTED_TEXT_SIZE] = "";
+        Get_Team_Season_League_Name(team, Get_Finished_Season_Index(), league);
         safe_sprintf(text, sizeof text, "%s Title", league);
     }
     Draw_View_Text(dc, text, {5, top, 110, bottom}, centred, first_colour);

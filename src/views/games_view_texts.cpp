@@ -10,7 +10,6 @@
 #include "database/game_queries.h"
 #include "database/league_structure.h"
 #include "database/settings.h"
-#include "database/team_history.h"
 #include "database/text_format.h"
 #include "database/universe.h"
 #include "engine/game_driver.h"
@@ -37,9 +36,7 @@ void Get_Title_Game_Name(const GAME_RECORD* pGame, char* buffer) {
     // The league the home team played the game's season in, by the name it
     // had then: the game records hold the ended season through the draft.
     char league[FORMATTED_TEXT_SIZE] = "";
-    const int32_t season = Get_Finished_Season_Index();
-    const int32_t division = Get_Team_Season_Division(pGame->Team[1], season);
-    Get_Season_League_Name(division < 0 ? division : division / 4, season, league);
+    Get_Team_Season_League_Name(pGame->Team[1], Get_Finished_Season_Index(), league);
     safe_sprintf(buffer, FORMATTED_TEXT_SIZE, "%s Title Game", league);
 }
 
