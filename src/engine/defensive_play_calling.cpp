@@ -234,11 +234,9 @@ int32_t Get_Play_Matchup_Value(int32_t oteam, int32_t o, int32_t dteam, int32_t 
     return Matchup_Value(kind, offense, defense, focus);
 }
 
-void Build_Play_Matchup_Table(GAME_RECORD* pGame) {
-    if (pGame == nullptr) return;
-    const int32_t side = Get_Offense_Side(pGame);
-    const int32_t offense = pGame->Team[side];
-    const int32_t defense = pGame->Team[1 - side];
+namespace {
+// The table of the offence's plays against the defence's.
+void Build_Team_Play_Matchup_Table(int32_t offense, int32_t defense) {
     // Each call's facts are read once for the whole table, and what a
     // matchup works out of one call alone once per call.
     static DEFENSIVE_CALL_FACTS defensive_calls[DEFENSIVE_PLAY_NUMBERS];
@@ -316,6 +314,22 @@ void Build_Play_Matchup_Table(GAME_RECORD* pGame) {
             std::memcpy(table.Values[o], Play_Matchup_Table[o], sizeof table.Values[o]);
         }
     }
+}
+} // namespace
+
+void Build_Play_Matchup_Table(GAME_RECORD* pGame) {
+    if (pGame == nullptr) return;
+    const int32_t side = Get_Offense_Side(pGame);
+    Build_Team_Play_Matchup_Table(pGame->Team[side], pGame->Team[1 - side]);
+}
+
+void Build_Kickoff_Play_Matchup_Table(const GAME_RECORD* pGame) {
+    if (pGame == nullptr) return;
+    // The kickoff builds the table before the opening kickoff gives anyone
+    // the ball: the record, just zeroed, names team code 0 in possession, so
+    // the home side is the offence when its team is team 0, else the visitors.
+    const int32_t side = pGame->Team[1] == 0 ? 1 : 0;
+    Build_Team_Play_Matchup_Table(pGame->Team[side], pGame->Team[1 - side]);
 }
 
 namespace {
@@ -431,6 +445,5 @@ int32_t Choose_Defensive_Play(GAME_RECORD* pGame) {
 void Record_Defensive_Play_Call(GAME_RECORD* pGame, int32_t play) {
     if (pGame == nullptr) return;
     Last_Defensive_Play = play;
-    if (play >= 0 && play < DEFENSIVE_PLAY_NUMBERS)
-        ++Defensive_Play_Use_Counts[Get_Defense_Side(pGame)][play];
+    Count_Defensive_Play_Use(Get_Defense_Side(pGame), play);
 }

@@ -23,6 +23,7 @@
 #include "engine/kicking_plays.h"
 #include "engine/offensive_play_calling.h"
 #include "engine/play_loop.h"
+#include "engine/play_matchups.h"
 #include "engine/pregame_setup.h"
 #include "engine/snap_decisions.h"
 #include "engine/statistics_credit.h"
@@ -62,9 +63,30 @@ void Start_New_Game(GAME_RECORD* pGame) {
     int kicking_side = 1 - toss;
     Fold_Wind_For_Kickoff(pGame, kicking_side);
     Reset_Play_Use_Counts();
-    Build_Play_Matchup_Table(pGame);
+    Build_Kickoff_Play_Matchup_Table(pGame);
     Start_Game_Period(pGame);
     Write_Scoring_Plays_Header(pGame);
+}
+
+// The play calling's memory of a game is kept outside the record and is not
+// saved: a resumed game builds again the matchup table of its kickoff, and
+// counts again the calls of its logged snaps from scrimmage, as the play
+// loop counted them, the last of them being the last calls. (Snaps past the
+// log's last entry are not logged, so a game saved beyond them counts only
+// the logged ones.)
+void Resume_Play_Calling(const GAME_RECORD* pGame) {
+    Reset_Play_Use_Counts();
+    Build_Kickoff_Play_Matchup_Table(pGame);
+    const int32_t logged = Clamp_Int(0, MAX_PLAY_LOG_ENTRIES, pGame->Play_Log_Count);
+    for (int32_t n = 0; n < logged; ++n) {
+        const PLAY_LOG_ENTRY& entry = pGame->Play_Log[n];
+        if ((entry.Play_Word & DOWN_MASK) > 3) continue;
+        const int32_t side = (entry.Play_Word >> PLAY_WORD_SIDE_1_BALL_BIT) & 1;
+        Count_Offensive_Play_Use(side, entry.Offensive_Play);
+        Count_Defensive_Play_Use(1 - side, entry.Defensive_Play);
+        Last_Offensive_Play = entry.Offensive_Play;
+        Last_Defensive_Play = entry.Defensive_Play;
+    }
 }
 
 } // namespace
@@ -161,10 +183,12 @@ int Begin_Game(GAME_RECORD* pGame) {
     if (pGame == nullptr) return 0;
     Current_Game = pGame;
     const bool resumed = Get_User_Preference(GAME_SAVED_MIDWAY) != 0;
-    if (resumed)
+    if (resumed) {
         Set_User_Preference(GAME_SAVED_MIDWAY, 0);
-    else
+        Resume_Play_Calling(pGame);
+    } else {
         Start_New_Game(pGame);
+    }
     Run_Game_Play_Loop(pGame, resumed);
     if (Get_User_Preference(SIMULATION_RUNNING) == 0 ||
         Get_User_Preference(CURRENT_WEEK) >= Universe.Header.Target_Week || !Is_Game_Over(pGame))

@@ -27,8 +27,9 @@ extern int32_t Game_Screen_Mode;
 // Plays the game of `week` between `home` (byte 1) and `visitor` (byte 0) in
 // pGame. 1 when the game ended, 0 when it did not run or was interrupted.
 int Play_Game(int32_t home, int32_t visitor, int32_t week, GAME_RECORD* pGame);
-// Coin toss and opening kickoff of a new game (skipped when resuming), then the
-// play loop. 1 when the game was played to its end.
+// Coin toss and opening kickoff of a new game; a resumed game instead gets back
+// the play calling's memory of its kickoff and snaps. Then the play loop. 1
+// when the game was played to its end.
 int Begin_Game(GAME_RECORD* pGame);
 // Writes the game files, credits games played and books the win, loss or tie.
 void Finish_Game(GAME_RECORD* pGame, int32_t week);

@@ -38,8 +38,7 @@ int32_t Is_Game_Ending(const GAME_RECORD* pGame) {
 void Record_Offensive_Play_Call(GAME_RECORD* pGame, int32_t play) {
     if (pGame == nullptr) return;
     Last_Offensive_Play = play;
-    if (play >= 0 && play < OFFENSIVE_PLAY_NUMBERS)
-        ++Offensive_Play_Use_Counts[Get_Offense_Side(pGame)][play];
+    Count_Offensive_Play_Use(Get_Offense_Side(pGame), play);
 }
 
 void Reset_Play_Use_Counts() {

@@ -65,6 +65,16 @@ void Clear_Play_Use_Counts() {
     std::memset(Defensive_Play_Use_Counts, 0, sizeof Defensive_Play_Use_Counts);
 }
 
+void Count_Offensive_Play_Use(int32_t side, int32_t play) {
+    if (side >= 0 && side < 2 && play >= 0 && play < OFFENSIVE_PLAY_NUMBERS)
+        ++Offensive_Play_Use_Counts[side][play];
+}
+
+void Count_Defensive_Play_Use(int32_t side, int32_t play) {
+    if (side >= 0 && side < 2 && play >= 0 && play < DEFENSIVE_PLAY_NUMBERS)
+        ++Defensive_Play_Use_Counts[side][play];
+}
+
 int32_t Get_Offensive_Redundancy_Adjustment(const GAME_RECORD* pGame) {
     return Watched_Game_Adjustment(pGame);
 }

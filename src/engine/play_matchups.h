@@ -13,10 +13,15 @@ constexpr int32_t DEFENSIVE_PLAY_NUMBERS = 30;
 // Per-game call counts, outside the league block and never saved: index 1 is
 // the side of the game record's team byte 1. The offensive count is raised
 // when that side has the ball, the defensive one when it defends. The game
-// driver zeroes them at kickoff (Clear_Play_Use_Counts).
+// driver zeroes them at kickoff (Clear_Play_Use_Counts) and, for a game
+// resumed from a save, counts them again from the logged snaps.
 extern int32_t Offensive_Play_Use_Counts[2][OFFENSIVE_PLAY_NUMBERS];
 extern int32_t Defensive_Play_Use_Counts[2][DEFENSIVE_PLAY_NUMBERS];
 void Clear_Play_Use_Counts();
+// Counts one call of the play by the side (0 or 1); a play outside the table
+// is not counted.
+void Count_Offensive_Play_Use(int32_t side, int32_t play);
+void Count_Defensive_Play_Use(int32_t side, int32_t play);
 
 // Redundancy of a call: 1,000 for a play not yet called, falling towards the
 // floor of 500 the more often the calling side has used it this game.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -7,17 +8,24 @@
 #include "app/modal_dialogs.h"
 #include "database/player_record.h"
 #include "database/player_statistics.h"
+#include "database/random_numbers.h"
 #include "database/saved_game.h"
 #include "database/schedule_entries.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
 #include "database/team_record.h"
+#include "database/universe.h"
+#include "engine/defensive_play_calling.h"
 #include "engine/downs_and_clock.h"
 #include "engine/game_driver.h"
+#include "engine/game_record.h"
 #include "engine/play_loop.h"
+#include "engine/play_matchups.h"
+#include "engine/playbook_records.h"
 #include "game_test_support.h"
 #include "platform/message_queue.h"
 #include "support/game_runner.h"
+#include "support/scratch_folder.h"
 #include "support/test_league.h"
 
 TEST(GameOver, RegulationAndOvertimeRules) {
@@ -174,6 +182,97 @@ TEST(GameDriver, InterruptedGameResumesFromASavedGame) {
     EXPECT_EQ(Is_Game_Over(game), 1);
     EXPECT_EQ(Get_Team_Wins(10) + Get_Team_Losses(10) + Get_Team_Ties(10), 1);
     std::remove("midway.kor");
+}
+
+namespace {
+// The play calling's memory of the game being played, kept outside the record:
+// both sides' play-use counts, the last calls and the matchup table.
+std::vector<int32_t> Play_Calling_Memory() {
+    const auto* offense = &Offensive_Play_Use_Counts[0][0];
+    const auto* defense = &Defensive_Play_Use_Counts[0][0];
+    std::vector<int32_t> memory(offense, offense + 2 * OFFENSIVE_PLAY_NUMBERS);
+    memory.insert(memory.end(), defense, defense + 2 * DEFENSIVE_PLAY_NUMBERS);
+    memory.insert(memory.end(), {Last_Offensive_Play, Last_Defensive_Play});
+    for (const auto& row : Play_Matchup_Table)
+        memory.insert(memory.end(), row, row + DEFENSIVE_PLAY_NUMBERS);
+    return memory;
+}
+
+// The game of `home` against the next team, stopped after `stop` snaps when
+// that is above 0, as its record's bytes. The visitors' playbook holds the
+// home team's plays in reverse order: the two offences' matchups differ.
+std::vector<uint8_t> Play_Resumable_Game(int32_t home, int32_t stop) {
+    Build_Test_League();
+    auto& plays = Universe.Teams[home + 1].Playbooks.Offense.Plays;
+    std::reverse_copy(Universe.Teams[home].Playbooks.Offense.Plays,
+                      Universe.Teams[home].Playbooks.Offense.Plays + KNEEL_DOWN_PLAY, plays);
+    std::memset(Universe.Games, 0, sizeof(Universe.Games));
+    Prepare_Game_Week(4, 321);
+    if (stop > 0) Stop_Advance_After_Snaps(stop);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(Play_Test_Game(home, home + 1, 4));
+    return std::vector<uint8_t>(bytes, bytes + sizeof(GAME_RECORD));
+}
+
+// Logged snaps before the first one of the second half on which the side has
+// the ball.
+int32_t Snaps_Before_Second_Half_Ball(const GAME_RECORD* game, int32_t side) {
+    int32_t n = 0;
+    while (n < game->Play_Log_Count &&
+           (game->Play_Log[n].Clock < HALF_SECONDS ||
+            static_cast<int32_t>(game->Play_Log[n].Play_Word >> PLAY_WORD_SIDE_1_BALL_BIT & 1) != side))
+        ++n;
+    return n;
+}
+} // namespace
+
+// How often each side has called each play, the last calls and the kickoff's
+// matchup table are not saved: a game saved in the second half and resumed in
+// a program that holds no such memory, or another game's, gets it back from
+// its record as the uninterrupted game had it there, and plays on as that game.
+TEST(GameDriver, AResumedGameCallsItsPlaysWithTheMemoryOfItsOwnSnaps) {
+    const SCRATCH_FOLDER folder("resumed-play-calling");
+    // With team 0 at home the kickoff's table is the home offence's, else the
+    // visitors'.
+    for (const int32_t home : {0, 10}) {
+        SCOPED_TRACE(home);
+        const std::vector<uint8_t> whole = Play_Resumable_Game(home, 0);
+        // Saved in the second half with the ball on the side whose offence the
+        // kickoff's table is not for.
+        const auto* played = reinterpret_cast<const GAME_RECORD*>(whole.data());
+        Play_Resumable_Game(home, Snaps_Before_Second_Half_Ball(played, home == 0 ? 0 : 1));
+        GAME_RECORD* game = Current_Game;
+        ASSERT_NE(game, nullptr);
+        const std::vector<int32_t> at_save = Play_Calling_Memory();
+        Reset_Message_Queue();
+        RANDOM_STATE generator;
+        Save_Random_State(&generator);
+        Set_User_Preference(GAME_SAVED_MIDWAY, 1);
+        ASSERT_EQ(Save_Game("midway.kor", nullptr), SAVE_OK);
+        if (home == 0) {
+            // A program just started.
+            std::memset(Offensive_Play_Use_Counts, 0, sizeof Offensive_Play_Use_Counts);
+            std::memset(Defensive_Play_Use_Counts, 0, sizeof Defensive_Play_Use_Counts);
+            std::memset(Play_Matchup_Table, 0, sizeof Play_Matchup_Table);
+            Last_Offensive_Play = Last_Defensive_Play = -1;
+        } else {
+            // A program that played another game since.
+            Set_User_Preference(GAME_SAVED_MIDWAY, 0);
+            Set_User_Preference(SIMULATION_RUNNING, 1);
+            Play_Test_Game(20, 21, 4);
+        }
+        ASSERT_EQ(Load_Game("midway.kor"), 1);
+        Load_Random_State(&generator);
+        // The resumed game comes back to its loop, which the stopped calendar
+        // leaves at once: the memory is as the resume rebuilt it.
+        Set_User_Preference(SIMULATION_RUNNING, 0);
+        EXPECT_EQ(Play_Game(home, home + 1, 4, game), 0);
+        EXPECT_EQ(Play_Calling_Memory(), at_save);
+        Set_User_Preference(GAME_SAVED_MIDWAY, 1);
+        Set_User_Preference(SIMULATION_RUNNING, 1);
+        ASSERT_EQ(Play_Game(home, home + 1, 4, game), 1);
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(game);
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), bytes)) << "the resumed game is another game";
+    }
 }
 
 TEST(GameDriver, InvalidTeamsAreRefusedAndNoRecordIsGiven) {
