@@ -364,7 +364,10 @@ void Play_Week() {
     int32_t k = 0;
     Clear_Score_Ticker();
     Begin_Player_Stat_Cache();
-    Update_League_Average_Rates();
+    // A week resumed from a game saved midway goes on with the rates it began
+    // with, which the file holds: worked out again they would take in the
+    // games it has finished and the half of the saved one.
+    if (!Is_Saved_Midway()) Update_League_Average_Rates();
     for (int32_t team = 0; team < teams; ++team) {
         Play_Scheduled_Game(team, week, &k);
         // The program asked to end (its window closed, a signal) stops between games.

@@ -11,11 +11,13 @@
 #include "database/player_record.h"
 #include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
+#include "database/saved_game.h"
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
 #include "database/universe.h"
+#include "engine/game_driver.h"
 #include "engine/game_record.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -470,4 +472,35 @@ TEST_F(InstalledWeekAdvance, APlayoffWeekSetInTheLeagueEditorStillPlaysTheBracke
         EXPECT_EQ(Find_Played_Bracket_Faults(), "");
         EXPECT_EQ(Roll_Over_Played_Season(), "");
     }
+}
+
+// The league's rates are worked out as a week starts and saved with the game:
+// a game saved midway and resumed is played with the rates its week began
+// with, not with figures that take in the games of the week finished before
+// the save and the half of its own already played.
+TEST(WeekAdvance, AResumedWeekPlaysOnWithTheRatesItBeganWith) {
+    const SCRATCH_FOLDER folder("resumed-week-rates");
+    Build_Small_League(8, 1985, 14, 0);
+    Advance_Weeks(3);
+    ASSERT_EQ(Week(), 3);
+    // Past the first game of the week: the second is stopped under way.
+    Stop_Advance_After_Snaps(200);
+    Advance_Weeks(1);
+    Reset_Message_Queue();
+    ASSERT_EQ(Week(), 3);
+    const GAME_RECORD* game = Get_Game_Record(Get_User_Preference(CURRENT_GAME_NUMBER));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(Is_Game_Over(game), 0) << "a game of the week is under way";
+    ASSERT_GT(Count_Completed_Games(), 12) << "a game of the week has finished";
+    const std::vector<int16_t> began(std::begin(Universe.Header.League_Rates),
+                                     std::end(Universe.Header.League_Rates));
+    Set_User_Preference(GAME_SAVED_MIDWAY, 1);
+    ASSERT_EQ(Save_Game("midway.kor", nullptr), SAVE_OK);
+    ASSERT_EQ(Load_Game("midway.kor"), 1);
+    Advance_Weeks(1);
+    EXPECT_EQ(Week(), 4) << "the resumed week ran to its end";
+    EXPECT_EQ(std::vector<int16_t>(std::begin(Universe.Header.League_Rates),
+                                   std::end(Universe.Header.League_Rates)),
+              began);
+    Expect_Advance_Finished();
 }
