@@ -7,10 +7,14 @@
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "column_set_steps.h"
+#include "database/game_names.h"
+#include "database/player_hashes.h"
 #include "database/player_record.h"
+#include "database/playoff_bracket.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/contract_offer_dialog.h"
@@ -461,4 +465,50 @@ TEST_F(FindPlayers, OpensCentredOverTheMainWindowWhereverItWasLeft) {
         std::clamp(main.Left + (main.Right - main.Left - width) / 2, area.Left, area.Right - width);
     ASSERT_NE(centred, left.Left) << "the main window leaves room to tell the places apart";
     EXPECT_EQ(opened.Left, centred) << "centred over the main window, not where it was left";
+}
+
+// After the champion a team erased keeps its players until the roll-over, but
+// trades with nobody: Go Get on one of them, in the list or in his report,
+// says so as a refused trade does, and opens no Trades dialog.
+TEST_F(FindPlayers, GoGetForAPlayerOfATeamLeavingTheLeagueIsARefusedTrade) {
+    constexpr int32_t LEAVING = 3, SLOT = 20;
+    Set_Team_Stat(USER, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Set_User_Team(USER);
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 5);
+    ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
+    Set_Player_Last_Name(LEAVING, SLOT, "Qxjvw");
+    const int32_t id = Get_Player_ID(LEAVING, SLOT);
+    char nickname[FORMATTED_TEXT_SIZE];
+    Get_Team_Nickname(LEAVING, nickname);
+    const std::string refusal = std::string("The ") + nickname + " are leaving the league and may not trade.";
+    const auto expect_refused = [&refusal](const char* where) {
+        ASSERT_FALSE(Get_Shown_Messages().empty()) << where;
+        EXPECT_EQ(Get_Shown_Messages().back().Caption, "Illegal Trade") << where;
+        EXPECT_EQ(Get_Shown_Messages().back().Text, refusal) << where;
+        Clear_Shown_Messages();
+    };
+    Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
+        Search(dialog, FIND_ANY_PLAYER, "99", "50", "qxjvw");
+        ASSERT_EQ(Rows(dialog), 1);
+        // The search set the computer's depth charts: he may stand elsewhere now.
+        int32_t slot = SLOT;
+        ASSERT_TRUE(Find_Player_On_Team(id, LEAVING, &slot));
+        Select_Listview_Player(Get_Dialog_Item(dialog, PLAYER_LIST_VIEW), LEAVING, slot);
+        const int32_t opened = Count_Dialogs_Opened();
+        Click_Dialog_Button(dialog, FIND_GO_GET_BUTTON);
+        EXPECT_EQ(Count_Dialogs_Opened(), opened) << "no Trades dialog";
+        expect_refused("the list");
+        Script_Dialog_Step([&](WINDOW_HANDLE report) {
+            Click_Dialog_Button(report, REPORT_GO_GET_BUTTON);
+            EXPECT_TRUE(Is_Window(report)) << "the report stays";
+            expect_refused("his report");
+            Click_Dialog_Button(report, ID_OK);
+        });
+        Click_Dialog_Button(dialog, PLAYER_SCOUTING_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    const int32_t opened = Count_Dialogs_Opened();
+    Do_Dialog(Main_Window, FIND_PLAYERS_DIALOG, 0);
+    EXPECT_EQ(Count_Dialogs_Opened(), opened + 2) << "Find Players and the report, nothing more";
 }
