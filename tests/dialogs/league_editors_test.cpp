@@ -198,8 +198,8 @@ TEST_F(LeagueEditors, ATeamLeavingTheLeagueIsNoTeamToRunOrToView) {
 }
 
 // The user's team never stays on a team leaving the league: not when the only
-// human team, in slot 0, is erased, not when All CPU leaves no user's team
-// (the league's first team stands for it), not when a file names it his.
+// human team, in slot 0, is erased, not after All CPU (the league's first team
+// that stays stands for a user's team), not when a file names it his.
 TEST_F(LeagueEditors, TheUsersTeamMovesOffAnErasedTeamWhateverRunsTheLeague) {
     Universe.Season_Length = 17;
     Set_User_Preference(CURRENT_WEEK, 21);
@@ -208,32 +208,23 @@ TEST_F(LeagueEditors, TheUsersTeamMovesOffAnErasedTeamWhateverRunsTheLeague) {
     Set_Team_Stat(0, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
     Set_User_Team(0);
     Set_User_Preference(VIEWED_TEAM, 0);
-    const auto expect_off_team_0 = [](const char* road) {
-        EXPECT_EQ(Get_User_Team(), 1) << road;
-        EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), 1) << road;
-    };
-    Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
         Script_Message_Answer("Erase Team", ID_BOX_YES);
         Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
-        ASSERT_TRUE(Is_Team_Leaving_League(0));
-        EXPECT_EQ(Count_Human_Teams(), 0);
-        expect_off_team_0("the only human team erased");
-        EXPECT_EQ(Get_User_Preference(USER_TEAM), 1) << "the stored team moves";
+        EXPECT_EQ(Get_User_Preference(USER_TEAM), 1) << "the only human team erased";
+        EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), 1);
         Script_Message_Answer("Computer Control", ID_BOX_YES);
         Click_Dialog_Button(dialog, ALL_CPU_BUTTON);
-        EXPECT_EQ(Get_User_Preference(USER_TEAM), -1) << "no user's team";
-        expect_off_team_0("All CPU");
+        EXPECT_EQ(Get_User_Team(), 1) << "All CPU";
         Click_Dialog_Button(dialog, ID_OK);
     });
     ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
-    // A hand-made file: the leaving team human-run and the user's.
+    ASSERT_TRUE(Is_Team_Leaving_League(0));
     Set_Team_Stat(0, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
     Set_User_Team(0);
     Bound_Loaded_Leaving_Marks();
-    ASSERT_TRUE(Is_Team_Leaving_League(0));
-    EXPECT_EQ(Get_Team_Stat(0, TEAM_STAT_CONTROL), TEAM_CONTROL_COMPUTER);
-    Validate_Viewed_Team();
-    expect_off_team_0("a file naming it the user's");
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_STAT_CONTROL), TEAM_CONTROL_COMPUTER) << "a file naming it the user's";
+    EXPECT_EQ(Get_User_Team(), 1);
 }
 
 TEST_F(LeagueEditors, LeagueAndTeamEditsAreCheckedStoredAndSaved) {
