@@ -21,13 +21,6 @@
 namespace {
 constexpr int TEXT_SIZE = 256;
 
-// The first franchise that plays on; team 0 in a league without one.
-int32_t First_Staying_Team() {
-    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
-        if (Is_Staying_Team(team)) return team;
-    return 0;
-}
-
 // The shared body of the two team list painters.
 void Draw_Team_Item(const DRAW_ITEM_INFO* item, bool combo) {
     if (item == nullptr || item->Dc == nullptr) return;
@@ -66,7 +59,7 @@ void Validate_Viewed_Team() {
     int32_t viewed = Get_User_Preference(VIEWED_TEAM);
     if (!Is_Viewable_Team(viewed)) {
         const int32_t user = Get_User_Preference(USER_TEAM);
-        viewed = Is_Viewable_Team(user) ? user : First_Staying_Team();
+        viewed = Is_Viewable_Team(user) ? user : Get_First_Staying_Team();
         Set_User_Preference(VIEWED_TEAM, viewed);
     }
     if (Is_Used_Franchise_Slot(viewed) && Get_User_Preference(MULTI_SEASON_SIMULATION) == 0 &&
@@ -85,6 +78,9 @@ void Set_Team_Dialog_Caption(WINDOW_HANDLE dialog) {
 }
 
 int32_t Confirm_Release_Player(int32_t team, int32_t slot) {
+    // A team leaving the league lets nobody go: its players go as its
+    // erasing asked.
+    if (Is_Team_Leaving_League(team)) return 0;
     char name[PLAYER_NAME_TEXT_SIZE] = "";
     Get_Player_Full_Name(team, slot, name);
     char question[PLAYER_NAME_TEXT_SIZE + 64];

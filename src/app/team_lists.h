@@ -20,7 +20,8 @@ void Set_Team_Dialog_Caption(WINDOW_HANDLE dialog);
 // Asks "Are you sure you want to release <name>?" and releases the player
 // to the free agents on yes; 1 when released. A release the free agents
 // refuse (a full list of players a fantasy draft has taken) is told, and the
-// player stays: 0, as for no.
+// player stays: 0, as for no. A team leaving the league releases nobody: 0,
+// nothing asked.
 int32_t Confirm_Release_Player(int32_t team, int32_t slot);
 
 // The team selector of a dialog (control 1132, a list box or a combo box):

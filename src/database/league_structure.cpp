@@ -9,6 +9,7 @@
 #include "database/safe_strings.h"
 #include "database/settings.h"
 #include "database/team_balance.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/playbook_offers.h"
@@ -224,7 +225,10 @@ int32_t Get_Nth_Human_Team(int32_t n) {
 
 int32_t Get_User_Team() {
     int32_t team = Get_User_Preference(USER_TEAM);
-    return Is_Valid_Team_Code(team) ? team : 0;
+    // A league without a user's team stands for its first team: slot 0 once
+    // the slots are packed, and until the roll-over the first that is not
+    // leaving the league.
+    return Is_Valid_Team_Code(team) ? team : Get_First_Staying_Team();
 }
 
 int32_t Set_User_Team(int32_t team) {

@@ -327,31 +327,52 @@ void Keep_Departed_Franchise_Record(int32_t team) {
     record.Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = DEPARTED_FRANCHISE_MARK;
 }
 
+// A pick the leaving team holds goes back to the team that issued it, which
+// plays on and drafts with it; the picks the leaving team issued go with it.
+void Return_Draft_Picks_Held_By(int32_t team) {
+    for (int32_t year = 0; year < DRAFT_YEARS; ++year)
+        for (int32_t round = 0; round < DRAFT_ROUNDS; ++round)
+            for (int32_t issuer = 0; issuer < MAX_FRANCHISES; ++issuer)
+                if (Is_Staying_Team(issuer) && Get_Draft_Pick_Owner(year, round, issuer) == team)
+                    Set_Draft_Pick_Owner(year, round, issuer, issuer);
+}
+
 void Release_All_Team_Players(int32_t team) {
     for (int32_t slot = PLAYERS_PER_TEAM - 1; slot >= 0; --slot)
         if (Is_Player_Slot_Used(team, slot)) Release_Player_To_Free_Agents(team, slot);
 }
 
+// The team the user runs once his own leaves: the first human-run team that
+// plays on, else the first team that plays on.
+int32_t Get_Staying_User_Team() {
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Human_Team(team) && Is_Staying_Team(team)) return team;
+    return Get_First_Staying_Team();
+}
+
+// A team leaving the league is run by the computer, so the roll-over asks the
+// user nothing about it (no renewal talk, no draft pick), and the user's team
+// moves off it to a team that plays on. A league without a user's team keeps
+// none: its first team that plays on stands for it.
+void Hand_Leaving_Team_To_Computer(int32_t team) {
+    Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    if (Get_User_Preference(USER_TEAM) == team) Set_User_Team(Get_Staying_User_Team());
+}
+
 // The finished season keeps the team as it played: its slot, name, games,
-// bracket places, rows and players stay until the roll-over drops it. It is
-// run by the computer from now on, so the roll-over asks the user nothing
-// about it.
+// bracket places, rows and players stay until the roll-over drops it.
 void Mark_Team_Leaving_League(int32_t team, int32_t keep_players) {
     Set_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE,
                   Leaving_Mark(keep_players != 0 ? LEAVING_PLAYERS_ERASED : LEAVING_PLAYERS_FREED));
-    const bool human = Get_Team_Stat(team, TEAM_STAT_CONTROL) == TEAM_CONTROL_HUMAN;
-    Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
-    if (human && Get_User_Team() == team) Set_User_Team(Get_Nth_Human_Team(0));
-}
-
-int32_t Get_First_Staying_Team() {
-    const int32_t user = Get_User_Team();
-    if (Is_Used_Franchise_Slot(user) && !Is_Team_Leaving_League(user)) return user;
-    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
-        if (Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team)) return team;
-    return 0;
+    Hand_Leaving_Team_To_Computer(team);
 }
 } // namespace
+
+int32_t Get_First_Staying_Team() {
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Staying_Team(team)) return team;
+    return 0;
+}
 
 bool Is_Departed_Franchise_Slot(int32_t team) {
     return Is_Franchise_Slot(team) && !Is_Used_Franchise_Slot(team) &&
@@ -390,12 +411,19 @@ bool Is_Staying_Team(int32_t team) {
     return Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team);
 }
 
+void Free_Players_Of_Leaving_Teams() {
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
+        if (Is_Team_Leaving_League(team) &&
+            Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE) == Leaving_Mark(LEAVING_PLAYERS_FREED))
+            Release_All_Team_Players(team);
+}
+
 int32_t Drop_Teams_Leaving_League() {
+    Free_Players_Of_Leaving_Teams();
     int32_t dropped = 0;
     for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
         if (!Is_Team_Leaving_League(team)) continue;
-        if (Get_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE) == Leaving_Mark(LEAVING_PLAYERS_FREED))
-            Release_All_Team_Players(team);
+        Return_Draft_Picks_Held_By(team);
         Keep_Departed_Franchise_Record(team);
         ++dropped;
     }
@@ -417,9 +445,14 @@ void Bound_Loaded_Leaving_Marks() {
     }
     // The League Editor is never left with fewer than two teams staying: a
     // file that holds fewer keeps every team in the league.
-    if (Count_Staying_Teams() >= 2) return;
-    for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
-        if (Is_Team_Leaving_League(team)) Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+    const bool too_few = Count_Staying_Teams() < 2;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Team_Leaving_League(team)) continue;
+        if (too_few)
+            Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
+        else
+            Hand_Leaving_Team_To_Computer(team);
+    }
 }
 
 int32_t Erase_Team(int32_t team, int32_t keep_players) {
@@ -457,13 +490,10 @@ int32_t Erase_Team(int32_t team, int32_t keep_players) {
         Compact_Team_Slots();
     }
     int32_t active = Refresh_Active_Team_Count();
-    // The view falls back to the user's own team before any other.
+    // The view falls back to the user's own team before any other; a team
+    // leaving the league is no team to view.
     Validate_Viewed_Team();
     int32_t viewed = Get_User_Preference(VIEWED_TEAM);
-    if (Is_Team_Leaving_League(viewed)) {
-        viewed = Get_First_Staying_Team();
-        Set_User_Preference(VIEWED_TEAM, viewed);
-    }
     bool viewed_valid =
         Is_Used_Franchise_Slot(viewed) || (viewed >= FREE_AGENT_TEAM && viewed < TOTAL_NUMBER_OF_TEAMS);
     if (!viewed_valid && active > 0) {

@@ -41,14 +41,20 @@ int32_t Count_Staying_Teams();
 // that trades, signs players, issues picks a trade may carry, is run by the
 // user or is shown as the viewed team.
 bool Is_Staying_Team(int32_t team);
+// The first franchise that plays on; slot 0 in a league without one.
+int32_t Get_First_Staying_Team();
 // The load's guard of the leaving marks: a file keeps only the marks the game
 // writes (this season's on a team erased since its champion, the departed
 // mark on an unused slot); any other is cleared, and when fewer than two
 // teams would stay, no team leaves.
 void Bound_Loaded_Leaving_Marks();
+// The players of the teams leaving the league whose erasing freed them go to
+// the Free Agent pool; those erased with their team stay until it leaves.
+void Free_Players_Of_Leaving_Teams();
 // The roll-over's step: the franchises erased since the champion leave the
 // league, each kept as a departed franchise behind the league's slots, which
-// are packed again; the number that left.
+// are packed again; the number that left. Players still to be freed are
+// freed; a pick a leaving team holds goes back to the team that issued it.
 int32_t Drop_Teams_Leaving_League();
 // Moves the player into the Free Agent pool, a full pool first cutting one of
 // its players, and returns 1. When the cut may take nobody (a fantasy draft's

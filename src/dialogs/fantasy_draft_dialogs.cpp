@@ -136,14 +136,18 @@ void Fill_Filter_Combos(WINDOW_HANDLE dialog) {
     Clamp_Fantasy_Draft_Filters();
     const WINDOW_HANDLE teams = Get_Dialog_Item(dialog, DRAFT_ORDER_TEAM_COMBO);
     Combo_Box_Reset_Content(teams);
+    // The teams that draft, each with its slot; "ALL TEAMS" with the count
+    // of active teams, which names no team.
     const int32_t count = Active_Teams();
-    for (int32_t team = 0; team < count; ++team) {
-        char name[PLAYER_NAME_TEXT_SIZE] = "";
-        Get_Team_Full_Name(team, name);
-        Combo_Box_Add_String(teams, name);
+    const int32_t filter = Get_User_Preference(FANTASY_TEAM_FILTER);
+    for (int32_t team = 0; team <= count; ++team) {
+        if (team < count && !Is_Fantasy_Draft_Team(team)) continue;
+        char name[PLAYER_NAME_TEXT_SIZE] = "ALL TEAMS";
+        if (team < count) Get_Team_Full_Name(team, name);
+        const int32_t line = Combo_Box_Add_String(teams, name);
+        Combo_Box_Set_Item_Data(teams, line, team);
+        if (team == filter) Combo_Box_Set_Current_Selection(teams, line);
     }
-    Combo_Box_Add_String(teams, "ALL TEAMS");
-    Combo_Box_Set_Current_Selection(teams, Get_User_Preference(FANTASY_TEAM_FILTER));
     const WINDOW_HANDLE positions = Get_Dialog_Item(dialog, DRAFT_ORDER_POSITION_COMBO);
     Combo_Box_Reset_Content(positions);
     for (int32_t position = 0; position < NUMBER_OF_POSITIONS; ++position)
@@ -152,10 +156,15 @@ void Fill_Filter_Combos(WINDOW_HANDLE dialog) {
     Combo_Box_Set_Current_Selection(positions, Get_User_Preference(FANTASY_POSITION_FILTER));
 }
 
+// The team combo's lines carry their team slots, the position combo's lines
+// are the positions.
 void Filter_Chosen(WINDOW_HANDLE dialog, int32_t combo, int32_t setting) {
-    const int32_t index = Combo_Box_Get_Current_Selection(Get_Dialog_Item(dialog, combo));
+    const WINDOW_HANDLE box = Get_Dialog_Item(dialog, combo);
+    const int32_t index = Combo_Box_Get_Current_Selection(box);
     if (index < 0) return;
-    Set_User_Preference(setting, index);
+    Set_User_Preference(setting, combo == DRAFT_ORDER_TEAM_COMBO
+                                     ? static_cast<int32_t>(Combo_Box_Get_Item_Data(box, index))
+                                     : index);
     Refill_Fantasy_Draft_Order_List(dialog);
 }
 
@@ -247,15 +256,16 @@ const DIALOG_TEMPLATE FANTASY_DRAFT_ORDER_DIALOG_TEMPLATE = {FANTASY_DRAFT_ORDER
                                                              1};
 
 void Clamp_Fantasy_Draft_Filters() {
-    Set_User_Preference(FANTASY_TEAM_FILTER,
-                        std::clamp(Get_User_Preference(FANTASY_TEAM_FILTER), 0, Active_Teams()));
+    // A team that does not draft filters nothing: all teams are shown.
+    const int32_t team = Get_User_Preference(FANTASY_TEAM_FILTER);
+    Set_User_Preference(FANTASY_TEAM_FILTER, Is_Fantasy_Draft_Team(team) ? team : Active_Teams());
     Set_User_Preference(FANTASY_POSITION_FILTER,
                         std::clamp(Get_User_Preference(FANTASY_POSITION_FILTER), 0, ALL_POSITIONS));
 }
 
 std::vector<FANTASY_ORDER_ROW> Get_Fantasy_Draft_Order_Rows(int32_t sort) {
     Clamp_Fantasy_Draft_Filters();
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     std::vector<ROW_KEY> keys;
     for (int32_t round = 0; round < FANTASY_DRAFT_LAST_ROUND; ++round)
         for (int32_t pick = 0; pick < teams; ++pick)

@@ -56,8 +56,9 @@ struct FANTASY_ORDER_ROW {
 // The rows of the first 65 rounds the filters show (settings 86 and 87, kept
 // within their ranges first), in the order asked for.
 std::vector<FANTASY_ORDER_ROW> Get_Fantasy_Draft_Order_Rows(int32_t sort);
-// Keeps the team filter (setting 86) within the teams and "all teams", and
-// the position filter (setting 87) within the positions and "all".
+// Keeps the team filter (setting 86) on a team that drafts or on "all teams"
+// (any other value), and the position filter (setting 87) within the
+// positions and "all".
 void Clamp_Fantasy_Draft_Filters();
 // Fills the list of dialog 169 in its current order, keeping its top row.
 void Refill_Fantasy_Draft_Order_List(WINDOW_HANDLE dialog);

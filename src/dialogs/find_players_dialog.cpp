@@ -48,8 +48,6 @@ constexpr int32_t TRADES_DIALOG = 111;
 constexpr int32_t TRADING_DEADLINE_WEEK = 12;
 constexpr int32_t DEFAULT_AGE_LIMIT = 50;
 constexpr int32_t MOST_SALARY_SHOWN = 50;
-constexpr int32_t VITAL_FANTASY_TEAM = 26;
-constexpr int32_t NOT_FANTASY_DRAFTED = -128;
 constexpr int32_t SCOUTED_OVERALL = 225;
 constexpr int32_t SCOUTED_PEAK = 226;
 constexpr int32_t LARGE_PAYROLL_ROOM = 30000;
@@ -166,9 +164,7 @@ bool Passes(const FIND_LIMITS& limits, int32_t team, int32_t slot) {
         Make_Upper_Case(name);
         if (std::strstr(name, limits.Name) == nullptr) return false;
     }
-    if (Is_Fantasy_Draft_Running() &&
-        Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) != NOT_FANTASY_DRAFTED)
-        return false;
+    if (Is_Fantasy_Draft_Running() && !Is_Fantasy_Draftable(team, slot)) return false;
     if (limits.Position != FIND_ANY_PLAYER)
         for (int32_t column = 0; column < 5; ++column) {
             const int32_t rating = Get_Position_Column_Stat(limits.Position, column);
@@ -272,6 +268,7 @@ void Go_Get_Found_Player(WINDOW_HANDLE dialog) {
                                TRADING_DEADLINE_WEEK);
         return;
     }
+    if (Refuse_Trade_With_Leaving_Team(team)) return;
     const FOUND_PLAYERS_MARK mark = Mark_Found_Players(dialog, team, slot);
     if (team >= FREE_AGENT_TEAM) {
         Set_User_Preference(SELECTED_PLAYER_TEAM, team);

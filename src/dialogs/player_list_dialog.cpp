@@ -39,6 +39,7 @@
 #include "personnel/college_draft_flow.h"
 #include "personnel/draft_state.h"
 #include "personnel/fantasy_draft.h"
+#include "personnel/fantasy_marks.h"
 #include "personnel/free_agent_order.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -55,8 +56,6 @@ constexpr uint32_t BUTTON = WINDOW_TAB_STOP;
 constexpr int32_t HELP_BUTTON = 9;
 constexpr int32_t TEXT_SIZE = 512;
 constexpr int32_t ANY_POSITION_CHOICE = 15;
-constexpr int32_t NOT_FANTASY_DRAFTED = -128;
-constexpr int32_t VITAL_FANTASY_TEAM = 26;
 constexpr int32_t HOLDING_TEAM_SCOPES = 1000;
 constexpr int32_t LIST_ROOM_FOR_ROSTER = 91;
 constexpr int32_t WAIT_CURSOR = 4;
@@ -311,11 +310,13 @@ bool Take_Selector_Line(WINDOW_HANDLE dialog, int32_t index) {
     }
     if (data == SCOPE_HEADING) {
         if (Is_Single_Team_Scope(scope)) {
-            if (index == scope + 1 && index + 1 < Combo_Box_Get_Count(selector)) {
+            // The team's own line, wherever the teams left out put it.
+            const int32_t line = Find_Combo_Data(selector, TEAM_ITEM_DATA_BASE + scope);
+            if (index == line + 1 && index + 1 < Combo_Box_Get_Count(selector)) {
                 Combo_Box_Set_Current_Selection(selector, index + 1);
                 return Take_Selector_Line(dialog, index + 1);
             }
-            Combo_Box_Set_Current_Selection(selector, scope);
+            Combo_Box_Set_Current_Selection(selector, line);
             return false;
         }
         for (int32_t above = index - 1; above >= 0; --above)
@@ -662,11 +663,10 @@ void Build_Player_List_Entries(LISTVIEW_DATA* data) {
             if (data->Position_Filter >= 0 && data->Position_Filter < ANY_POSITION_CHOICE &&
                 Get_Player_Vital_Stat(team, slot, VITAL_POSITION) != data->Position_Filter)
                 continue;
-            if (fantasy && (scope == SCOPE_FANTASY_DRAFTED || scope == SCOPE_FANTASY_UNDRAFTED)) {
-                const bool drafted =
-                    Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) != NOT_FANTASY_DRAFTED;
-                if (drafted != (scope == SCOPE_FANTASY_DRAFTED)) continue;
-            }
+            // Undrafted are the players a team may still draft: none of a
+            // team leaving the league, which is in neither list.
+            if (fantasy && scope == SCOPE_FANTASY_DRAFTED && Is_Fantasy_Undrafted(team, slot)) continue;
+            if (fantasy && scope == SCOPE_FANTASY_UNDRAFTED && !Is_Fantasy_Draftable(team, slot)) continue;
             data->Entries[count++] = static_cast<uint16_t>(team * PLAYERS_PER_TEAM + slot);
         }
     }
@@ -698,9 +698,7 @@ void Update_Player_List_Buttons(WINDOW_HANDLE dialog) {
     default:
         if (Is_Fantasy_Draft_Running()) {
             Set_Text(dialog, PLAYER_ACTION_BUTTON, "Draft");
-            Set_Control_Enabled(dialog, PLAYER_ACTION_BUTTON,
-                                selected && Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) ==
-                                                NOT_FANTASY_DRAFTED);
+            Set_Control_Enabled(dialog, PLAYER_ACTION_BUTTON, selected && Is_Fantasy_Draftable(team, slot));
             break;
         }
         Set_Text(dialog, PLAYER_ACTION_BUTTON, "&Release");

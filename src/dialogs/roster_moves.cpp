@@ -4,11 +4,13 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/roster_slots.h"
+#include "database/safe_strings.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
 #include "database/team_operations.h"
 #include "database/team_record.h"
 #include "frontoffice/contract_demand.h"
+#include "frontoffice/trade_legality.h"
 #include "frontoffice/trade_offer.h"
 #include "personnel/player_identity.h"
 #include "personnel/player_retirement.h"
@@ -99,6 +101,13 @@ void Show_Team_Full_Message(int32_t team, int32_t slot) {
     Get_Player_Full_Name(team, slot, name);
     Show_Formatted_Message("Too Many Players",
                            "Your team is currently full. You must release a player before you add %s.", name);
+}
+
+bool Refuse_Trade_With_Leaving_Team(int32_t team) {
+    char reason[TEXT_BUFFER_SIZE];
+    if (!Write_Leaving_Team_Trade_Reason(team, reason)) return false;
+    Show_Formatted_Message("Illegal Trade", "%s", reason);
+    return true;
 }
 
 void Prepare_Trade_For_Player(int32_t team, int32_t slot) {

@@ -22,6 +22,9 @@ int32_t Exchange_Players_Between_Teams(int32_t team_a, int32_t slot_a, int32_t t
 // (caption "Too Many Players") with the player's name: a move refused for a
 // full roster.
 void Show_Team_Full_Message(int32_t team, int32_t slot);
+// A trade asked for with a team leaving the league is refused: "Illegal
+// Trade" says why, and true is returned; false for any other team.
+bool Refuse_Trade_With_Leaving_Team(int32_t team);
 // Sets up the pending trade offer for a player a dialog asks to trade for:
 // the user's team (0 when it is no team of the lists) gives nothing yet, the
 // player's team gives him; setting 31 becomes -128.

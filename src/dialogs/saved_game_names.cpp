@@ -96,8 +96,7 @@ void Get_Default_Save_Name(char* out, int32_t size) {
         safe_sprintf(out, size, "%d teams - %d players (%d)", Active_Team_Count, Count_Human_Teams(), year);
         return;
     }
-    int32_t team = Get_User_Preference(USER_TEAM);
-    if (Is_Valid_Team_Code(team) == 0) team = 0;
+    const int32_t team = Get_User_Team();
     char name[FORMATTED_TEXT_SIZE] = "";
     Get_Team_Full_Name(team, name);
     const std::string plain = Plain_Team_Name(name);

@@ -19,6 +19,7 @@
 #include "database/saved_game.h"
 #include "database/season_lines.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/dialog_setup.h"
@@ -45,8 +46,6 @@ constexpr int32_t EDIT_PLAYER_DIALOG = 150;
 constexpr int32_t CHANGE_POSITION_DIALOG = 137;
 constexpr int32_t TRADES_DIALOG = 111;
 constexpr int32_t TRADING_DEADLINE_WEEK = 12;
-constexpr int32_t VITAL_FANTASY_TEAM = 26;
-constexpr int32_t NOT_FANTASY_DRAFTED = -128;
 constexpr int32_t HAND_CURSOR = 1;
 constexpr int32_t ARROW_CURSOR = 0;
 constexpr int32_t WEB_ADDRESS_SIZE = 256;
@@ -305,6 +304,7 @@ void Go_Get(WINDOW_HANDLE dialog) {
             Trading_Deadline_Message(false);
             return;
         }
+        if (Refuse_Trade_With_Leaving_Team(team)) return;
         if (team >= HALL_OF_FAME_TEAM) {
             pending_dialog = PENDING_FREE_AGENTS;
         } else if (Is_Trades_Dialog_Open()) {
@@ -497,8 +497,7 @@ void Update_Scouting_Report_Buttons(WINDOW_HANDLE dialog) {
     if (Get_User_Preference(COMMISSIONER_MODE) != 0)
         Set_Button(dialog, REPORT_GO_GET_BUTTON, "&Edit Player", used);
     else if (fantasy)
-        Set_Button(dialog, REPORT_GO_GET_BUTTON, "&Draft Player",
-                   used && Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) == NOT_FANTASY_DRAFTED);
+        Set_Button(dialog, REPORT_GO_GET_BUTTON, "&Draft Player", used && Is_Fantasy_Draftable(team, slot));
     else if (team != user && team != FREE_AGENT_TEAM)
         Set_Button(dialog, REPORT_GO_GET_BUTTON, "&Go Get", used && team < HALL_OF_FAME_TEAM);
     else
@@ -506,7 +505,7 @@ void Update_Scouting_Report_Buttons(WINDOW_HANDLE dialog) {
                    used && (team == FREE_AGENT_TEAM || Can_Negotiate_Contract(team, slot)));
     const bool release =
         used && !fantasy &&
-        (team == user || (Get_User_Preference(COMMISSIONER_MODE) != 0 && Is_Franchise_Slot(team)));
+        (team == user || (Get_User_Preference(COMMISSIONER_MODE) != 0 && Is_Staying_Team(team)));
     Set_Button(dialog, REPORT_RELEASE_BUTTON, nullptr, release);
 }
 

@@ -53,6 +53,14 @@ void Write_Reason(char* reason, const char* format, const char* name, int32_t nu
 }
 } // namespace
 
+bool Write_Leaving_Team_Trade_Reason(int32_t team, char* reason) {
+    if (!Is_Team_Leaving_League(team)) return false;
+    char name[FORMATTED_TEXT_SIZE];
+    Get_Team_Nickname(team, name);
+    safe_sprintf(reason, TEXT_BUFFER_SIZE, "The %s are leaving the league and may not trade.", name);
+    return true;
+}
+
 bool Is_Tradable_Draft_Pick(int32_t team, int32_t n) {
     int32_t year = 0, round = 0, issuer = 0;
     return Find_Team_Draft_Pick(team, n, &year, &round, &issuer) && Is_Staying_Team(issuer);
@@ -77,6 +85,8 @@ int32_t Check_Trade_Legality(const TRADE_OFFER* offer, char* reason) {
     char own_reason[TEXT_BUFFER_SIZE];
     if (reason == nullptr) reason = own_reason;
     reason[0] = '\0';
+    for (int32_t side = 0; offer != nullptr && side < 2; ++side)
+        if (Write_Leaving_Team_Trade_Reason(Get_Trade_Side_Team(*offer, side), reason)) return 0;
     if (!Is_Trade_Offer_Well_Formed(offer)) return 0;
     const SIDE_COUNT counts[2] = {Count_Side(*offer, 0), Count_Side(*offer, 1)};
     char name[FORMATTED_TEXT_SIZE];

@@ -14,6 +14,10 @@ constexpr int32_t MAX_TRADE_ROSTER = 100;
 // (none twice on a side) and every pick item a tradable pick of the giving
 // team; else 0.
 int32_t Is_Trade_Offer_Well_Formed(const TRADE_OFFER* offer);
+// For a team leaving the league, true with "The <nickname> are leaving the
+// league and may not trade." in `reason` (TEXT_BUFFER_SIZE bytes); false,
+// `reason` untouched, for any other team.
+bool Write_Leaving_Team_Trade_Reason(int32_t team, char* reason);
 // The team's n-th pick (Find_Team_Draft_Pick's order) exists and a trade may
 // carry it: the team that issued it plays on. A leaving team's picks leave
 // with it at the roll-over, whoever holds them.

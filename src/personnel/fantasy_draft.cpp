@@ -20,6 +20,7 @@
 #include "database/safe_strings.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_files.h"
 #include "database/text_format.h"
@@ -94,6 +95,16 @@ int32_t Active_Teams() {
     return std::min(teams, FANTASY_DRAFT_TEAMS);
 }
 
+// The teams that draft, in slot order; their number. A team leaving the
+// league is no party to any pick.
+int32_t List_Drafting_Teams(int32_t* teams) {
+    int32_t count = 0;
+    const int32_t active = Active_Teams();
+    for (int32_t team = 0; team < active; ++team)
+        if (Is_Staying_Team(team)) teams[count++] = team;
+    return count;
+}
+
 // Team slots ascending by a financial statistic, slot order among equals.
 void Order_By_Finances(int32_t* order, int32_t teams, int32_t stat) {
     std::stable_sort(order, order + teams, [stat](int32_t a, int32_t b) {
@@ -107,10 +118,12 @@ void Shuffle_Teams(int32_t* order, int32_t teams) {
 }
 
 // Every round's order from the two options, written into the state.
-void Fill_Draft_Order(int32_t first_round, int32_t later_rounds, int32_t teams) {
+void Fill_Draft_Order(int32_t first_round, int32_t later_rounds) {
+    int32_t drafting[FANTASY_DRAFT_TEAMS];
+    const int32_t teams = List_Drafting_Teams(drafting);
     int32_t first[FANTASY_DRAFT_TEAMS];
     for (int32_t i = 0; i < teams; ++i)
-        first[i] = i;
+        first[i] = drafting[i];
     if (first_round == FANTASY_ORDER_RANDOM)
         Shuffle_Teams(first, teams);
     else if (first_round == FANTASY_ORDER_CASH)
@@ -127,7 +140,7 @@ void Fill_Draft_Order(int32_t first_round, int32_t later_rounds, int32_t teams) 
             order[i] = reversed ? first[teams - 1 - i] : first[i];
         if (later_rounds == FANTASY_ORDER_RANDOM) {
             for (int32_t i = 0; i < teams; ++i)
-                order[i] = i;
+                order[i] = drafting[i];
             Shuffle_Teams(order, teams);
         }
         for (int32_t pick = 0; pick < teams; ++pick)
@@ -139,7 +152,7 @@ void Fill_Draft_Order(int32_t first_round, int32_t later_rounds, int32_t teams) 
 void Prepare_Draft_Order(int32_t first_round, int32_t later_rounds) {
     Write_State_Int(FIRST_OPTION_OFFSET, first_round);
     Write_State_Int(LATER_OPTION_OFFSET, later_rounds);
-    Fill_Draft_Order(first_round, later_rounds, Active_Teams());
+    Fill_Draft_Order(first_round, later_rounds);
     Set_Draft_Menu_Texts(1);
 }
 
@@ -149,9 +162,16 @@ bool Is_Computer_Run(int32_t team) {
            Get_User_Preference(MULTI_SEASON_SIMULATION) != 0;
 }
 
-bool Is_Candidate_Team(int32_t team, int32_t teams) {
-    return (team < teams && Is_Active_Team(team)) || team == FREE_AGENT_TEAM ||
-           team >= FIRST_COLLEGE_POOL_TEAM;
+// A team whose players the draft deals: one that drafts, the free agents or
+// the college pools; never the Hall of Fame nor a team leaving the league.
+bool Is_Candidate_Team(int32_t team) {
+    return Is_Fantasy_Draft_Team(team) || team == FREE_AGENT_TEAM ||
+           (team >= FIRST_COLLEGE_POOL_TEAM && team < TOTAL_NUMBER_OF_TEAMS);
+}
+
+bool Is_Undrafted_Player(int32_t team, int32_t slot) {
+    return Is_Player_Slot_Used(team, slot) &&
+           Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) == NOT_DRAFTED;
 }
 
 int32_t Own_Position(int32_t team, int32_t slot) {
@@ -221,7 +241,7 @@ void Start_Draft_Report() {
 // ({NO_TEAM, NO_PLAYER} for a pick of nobody or a player no longer in the
 // league).
 template <typename F> void For_Each_Made_Pick(F made) {
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     const int32_t last_round = std::min(Get_Fantasy_Draft_Round(), FANTASY_DRAFT_LAST_ROUND - 1);
     Build_Player_ID_Hash();
     for (int32_t round = 0; round <= last_round; ++round)
@@ -245,6 +265,19 @@ void Mark_Recorded_Picks() {
     });
 }
 } // namespace
+
+bool Is_Fantasy_Draft_Team(int32_t team) {
+    return team >= 0 && team < Active_Teams() && Is_Staying_Team(team);
+}
+
+int32_t Count_Fantasy_Draft_Teams() {
+    int32_t teams[FANTASY_DRAFT_TEAMS];
+    return List_Drafting_Teams(teams);
+}
+
+bool Is_Fantasy_Draftable(int32_t team, int32_t slot) {
+    return Is_Candidate_Team(team) && Is_Undrafted_Player(team, slot);
+}
 
 int32_t Get_Fantasy_Draft_Flag() {
     return Get_Universe_Stat(FANTASY_DRAFT_FLAG);
@@ -292,7 +325,7 @@ int32_t Get_Fantasy_Draft_Pick_ID(int32_t round, int32_t pick) {
 }
 
 int32_t Get_Fantasy_Overall_Pick_ID(int32_t overall) {
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     if (teams <= 0 || overall < 0) return 0;
     const int32_t round = overall / teams, pick = overall % teams;
     const int32_t current = Get_Fantasy_Draft_Round();
@@ -308,7 +341,7 @@ namespace {
 // exactly one pick.
 bool Find_Draft_State_Fault(const uint8_t* state, char* why, int32_t size) {
     static_assert(FANTASY_DRAFT_LAST_ROUND < FANTASY_DRAFT_ROUNDS);
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     int32_t round = 0, pick = 0;
     std::memcpy(&round, state + ROUND_OFFSET, sizeof round);
     std::memcpy(&pick, state + PICK_OFFSET, sizeof pick);
@@ -328,7 +361,7 @@ bool Find_Draft_State_Fault(const uint8_t* state, char* why, int32_t size) {
         const uint8_t* order = state + ORDER_OFFSET + static_cast<size_t>(r) * FANTASY_DRAFT_TEAMS;
         for (int32_t p = 0; p < teams; ++p) {
             const int32_t team = order[p];
-            if (team >= teams || !Is_Active_Team(team)) {
+            if (!Is_Fantasy_Draft_Team(team)) {
                 safe_sprintf(why, size, "round %d names team %d, which is not in the league", r + 1, team);
                 return true;
             }
@@ -353,7 +386,7 @@ namespace {
 // another moment of this one, and taken it would re-deal players the league
 // never saw drafted. The order must be sound first.
 bool Find_Unrecorded_Pick(const uint8_t* state, char* why, int32_t size) {
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     int32_t round = 0, pick = 0;
     std::memcpy(&round, state + ROUND_OFFSET, sizeof round);
     std::memcpy(&pick, state + PICK_OFFSET, sizeof pick);
@@ -365,7 +398,7 @@ bool Find_Unrecorded_Pick(const uint8_t* state, char* why, int32_t size) {
             std::memcpy(&id, state + Id_Offset(r, p), sizeof id);
             const int32_t team = state[ORDER_OFFSET + static_cast<size_t>(r) * FANTASY_DRAFT_TEAMS + p];
             PLAYER_LOCATION where{};
-            if (id <= 0 || Lookup_Player_ID_Hash(&where, id) == 0 || !Is_Candidate_Team(where.Team, teams) ||
+            if (id <= 0 || Lookup_Player_ID_Hash(&where, id) == 0 || !Is_Candidate_Team(where.Team) ||
                 !Is_Player_Slot_Used(where.Team, where.Slot)) {
                 safe_sprintf(why, size,
                              "pick %d of round %d, already made, records no player of the league (%d)", p + 1,
@@ -398,7 +431,7 @@ bool Is_Fantasy_Draft_State_Usable() {
 namespace {
 // The player taken at a made pick, when he is still in the league.
 bool Find_Picked_Player(int32_t round, int32_t pick, PLAYER_LOCATION* where) {
-    if (Get_Fantasy_Overall_Pick_ID(round * Active_Teams() + pick) <= 0) return false;
+    if (Get_Fantasy_Overall_Pick_ID(round * Count_Fantasy_Draft_Teams() + pick) <= 0) return false;
     return Lookup_Player_ID_Hash(where, Get_Fantasy_Draft_Pick_ID(round, pick)) != 0 &&
            Is_Player_Slot_Used(where->Team, where->Slot);
 }
@@ -618,7 +651,6 @@ void Run_Fantasy_Draft() {
 int32_t Choose_Fantasy_Draft_Player(int32_t team, uint8_t* chosen_team, uint8_t* chosen_slot) {
     *chosen_team = 255;
     *chosen_slot = NO_PLAYER;
-    const int32_t teams = Active_Teams();
     int32_t needs[NUMBER_OF_POSITIONS];
     Get_Fantasy_Position_Needs(team, needs);
     const int32_t room = Get_Fantasy_Cap_Room(team);
@@ -631,11 +663,9 @@ int32_t Choose_Fantasy_Draft_Player(int32_t team, uint8_t* chosen_team, uint8_t*
     bool found = false;
     int64_t best = 0;
     for (int32_t owner = 0; owner < TOTAL_NUMBER_OF_TEAMS; ++owner) {
-        if (!Is_Candidate_Team(owner, teams)) continue;
+        if (!Is_Candidate_Team(owner)) continue;
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            if (!Is_Player_Slot_Used(owner, slot) ||
-                Get_Player_Vital_Stat(owner, slot, VITAL_FANTASY_TEAM) != NOT_DRAFTED)
-                continue;
+            if (!Is_Undrafted_Player(owner, slot)) continue;
             const int64_t value = Candidate_Value(owner, slot, needs, rank, cap_set, room, low, mid, scale);
             if (!found || value > best || (value == best && (team + owner) % 2 != 0)) {
                 found = true;
@@ -685,9 +715,12 @@ void Announce_Fantasy_Draft_Pick(int32_t player_team, int32_t player_slot, int32
     // A pick asked for after the last round (a Draft click before the step
     // that completes the draft) has no place to go.
     if (!Is_Fantasy_Pick_On_The_Clock()) return;
-    const int32_t teams = Active_Teams();
-    const int32_t round = Get_Fantasy_Draft_Round(), pick = Get_Fantasy_Draft_Pick();
     const bool valid = Is_Player_Slot_Used(player_team, player_slot) != 0;
+    // A player already drafted, or one of a team leaving the league, is no
+    // pick: the same team stays on the clock.
+    if (valid && !Is_Fantasy_Draftable(player_team, player_slot)) return;
+    const int32_t teams = Count_Fantasy_Draft_Teams();
+    const int32_t round = Get_Fantasy_Draft_Round(), pick = Get_Fantasy_Draft_Pick();
     if (valid) Set_Player_Vital_Stat(player_team, player_slot, VITAL_FANTASY_TEAM, drafting_team);
     char line[256];
     Report_Line(line, sizeof line, player_team, player_slot, drafting_team, round * teams + pick + 1);
@@ -723,7 +756,7 @@ void Finish_Fantasy_Draft() {
     const int32_t teams = Active_Teams();
     for (int32_t team = 0; team < teams; ++team)
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            if (!Is_Player_Slot_Used(team, slot)) continue;
+            if (!Is_Fantasy_Draft_Team(team) || !Is_Player_Slot_Used(team, slot)) continue;
             // A prospect of the college pools joins his team without a
             // contract: he signs a replacement player's terms, keeping his
             // college seasons.
@@ -854,7 +887,7 @@ namespace {
 // its header and one line a pick made, as the draft writes them.
 void Write_Fantasy_Draft_Report() {
     Start_Draft_Report();
-    const int32_t teams = Active_Teams();
+    const int32_t teams = Count_Fantasy_Draft_Teams();
     For_Each_Made_Pick([teams](int32_t round, int32_t pick, const PLAYER_LOCATION& where) {
         // A pick made on an empty player slot took nobody: a line without a name.
         char line[256];

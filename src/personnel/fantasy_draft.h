@@ -1,10 +1,9 @@
 #pragma once
 // The fantasy draft: the active franchises take turns choosing any player of
-// any team or pool, round after round, until the computer finds nobody left
-// to take; every player then moves to the team that drafted him and the
-// undrafted players of the franchises are released. Its state (the options,
-// round, pick, the players taken and the order of every round) lives in the
-// league block and is saved with the game.
+// any team or pool (a team leaving the league takes no part), round after round, until the computer finds
+// nobody left to take; every player then moves to the team that drafted him and the undrafted players of the
+// franchises are released. Its state (the options, round, pick, the players taken and the order of every
+// round) lives in the league block and is saved with the game.
 #include <cstdint>
 
 constexpr int32_t FANTASY_DRAFT_ROUNDS = 100;
@@ -28,6 +27,15 @@ constexpr int32_t FANTASY_TEAM_FILTER = 86;
 constexpr int32_t FANTASY_POSITION_FILTER = 87;
 constexpr const char* FANTASY_DRAFT_REPORT = "Output/Fantasy Draft.txt";
 
+// A team that drafts: an active franchise that is not leaving the league.
+// Each drafts once a round; a team leaving the league is no party to any
+// pick, and its players are nobody's to draft.
+bool Is_Fantasy_Draft_Team(int32_t team);
+int32_t Count_Fantasy_Draft_Teams();
+// A player a team may draft now: nobody has drafted him, and he plays for a
+// team that drafts, the free agents or a college pool.
+bool Is_Fantasy_Draftable(int32_t team, int32_t slot);
+
 // Fantasy_Draft_Flag and Fantasy_Announce_Picks of the league header.
 int32_t Get_Fantasy_Draft_Flag();
 void Set_Fantasy_Draft_Flag(int32_t flag);
@@ -50,8 +58,8 @@ int32_t Get_Fantasy_Draft_Pick_ID(int32_t round, int32_t pick);
 int32_t Get_Fantasy_Overall_Pick_ID(int32_t overall);
 // True when the round and the pick lie inside the rounds the draft plays (or
 // at the first pick after the last, where a whole draft ends) and every round
-// it plays, those already made included, gives each active team exactly one
-// pick: a damaged state ends the draft instead of going on with it, and the
+// it plays, those already made included, gives each team that drafts exactly
+// one pick: a damaged state ends the draft instead of going on with it, and the
 // user is told.
 bool Is_Fantasy_Draft_State_Usable();
 // True while a draft runs with a place on the clock to take a pick: not past
@@ -105,7 +113,7 @@ int32_t Get_Fantasy_Cap_Room(int32_t team);
 void Get_Fantasy_Position_Needs(int32_t team, int32_t needs[15]);
 int32_t Count_Fantasy_Drafted_At_Position(int32_t team, int32_t position);
 // Records a pick and moves the draft on to the next; nothing while no place
-// is on the clock.
+// is on the clock, nor for a player no team may draft now.
 void Announce_Fantasy_Draft_Pick(int32_t player_team, int32_t player_slot, int32_t drafting_team);
 // Carries the teams out, gives a player left without a contract a
 // replacement player's terms, repairs out-of-range contract fields and ends

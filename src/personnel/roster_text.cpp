@@ -185,6 +185,13 @@ void Reset_Fantasy_Draft_Marks() {
 }
 
 namespace {
+// Where players nobody drafted stay: a pool, or a team leaving the league,
+// which takes no part in the draft and whose players go as its erasing
+// asked. A franchise of the draft lets them go.
+bool Keeps_Undrafted_Players(int32_t team) {
+    return team >= FREE_AGENT_TEAM || Is_Team_Leaving_League(team);
+}
+
 // Releases a franchise player nobody drafted. A full free-agent pool first
 // loses its surplus player as the roster cut chooses him, which during the
 // draft is never a drafted free agent still waiting for room on his new
@@ -198,7 +205,7 @@ bool Release_Undrafted_Player(int32_t team, int32_t slot) {
 // holds the next player of the roster.
 bool Place_Drafted_Player(int32_t team, int32_t slot) {
     const int32_t destination = Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM);
-    if (destination == team || (destination == NO_FANTASY_TEAM && team >= FREE_AGENT_TEAM)) {
+    if (destination == team || (destination == NO_FANTASY_TEAM && Keeps_Undrafted_Players(team))) {
         Set_Player_Vital_Stat(team, slot, VITAL_FANTASY_PLACED, 1);
         return false;
     }
@@ -235,7 +242,7 @@ void Implement_Draft_Teams() {
             if (fantasy_team == team) {
                 Set_Player_Vital_Stat(team, slot, VITAL_FANTASY_PLACED, 1);
             } else if (fantasy_team == NO_FANTASY_TEAM) {
-                if (team >= FREE_AGENT_TEAM)
+                if (Keeps_Undrafted_Players(team))
                     Set_Player_Vital_Stat(team, slot, VITAL_FANTASY_PLACED, 1);
                 else if (Release_Undrafted_Player(team, slot))
                     --slot;

@@ -11,6 +11,7 @@
 #include "database/roster_slots.h"
 #include "database/safe_strings.h"
 #include "database/settings.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/player_potential.h"
@@ -96,6 +97,9 @@ void Sort_Roster_By_Value_And_Potential(int32_t team) {
 }
 
 void Renew_Team_Contracts(int32_t team) {
+    // A team leaving the league renews, releases and develops nobody: its
+    // players go as its erasing asked.
+    if (Is_Team_Leaving_League(team)) return;
     const bool human = Is_Human_Team(team) != 0;
     if (!human) Sort_Roster_By_Value_And_Potential(team);
     if (human && Count_Team_Expiring_Contracts(team) == 0) {
@@ -128,7 +132,7 @@ void Renew_Team_Contracts(int32_t team) {
 }
 
 int32_t Count_Team_Expiring_Contracts(int32_t team) {
-    if (!Is_Franchise_Slot(team) || !Is_Champion_Decided()) return 0;
+    if (!Is_Franchise_Slot(team) || !Is_Champion_Decided() || Is_Team_Leaving_League(team)) return 0;
     const int32_t players = Get_First_Empty_Player_Slot(team);
     int32_t count = 0;
     for (int32_t slot = 0; slot < players; ++slot)

@@ -90,7 +90,7 @@ void Renew_Computer_Teams(int32_t teams, bool opened) {
         if (!Is_Used_Franchise_Slot(team) || Is_Human_Team(team)) continue;
         Close_Team_Season(team);
         Step_If(opened, 1);
-        Auto_Set_Team_Depth_Chart(team);
+        if (Is_Staying_Team(team)) Auto_Set_Team_Depth_Chart(team);
         Step_If(opened, share - 1 + (done < remainder ? 1 : 0));
         ++done;
     }
@@ -129,6 +129,11 @@ int32_t Start_Off_Season() {
     Write_Awards_Report();
     Write_Money_Report();
     Write_Standings_Report();
+    // A team erased since the champion renews nobody: players it frees join
+    // the free agents before their year is stepped, so they age, ask anew
+    // and may retire as every free agent does; players it takes with it stay
+    // until it leaves.
+    Free_Players_Of_Leaving_Teams();
     Renew_Team_Contracts(FREE_AGENT_TEAM);
     Renew_Human_Teams(teams);
     const bool opened = Open_Progress_Window("Processing Offseason...", PROGRESS_STEPS) != 0;

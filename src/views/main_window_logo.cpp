@@ -21,9 +21,8 @@ constexpr int32_t LOWEST_VIEW_ROW_BOTTOM = 440;
 } // namespace
 
 void Draw_Main_Window_Team_Logo(DEVICE_CONTEXT* dc) {
-    int32_t team = Get_User_Preference(USER_TEAM);
-    if (team == 255 || dc == nullptr) return;
-    if (!(team >= 36 && team <= 40) && !Is_Active_Team(team)) team = 0;
+    if (Get_User_Preference(USER_TEAM) == 255 || dc == nullptr) return;
+    const int32_t team = Get_User_Team();
     char path[LOGO_PATH_SIZE];
     Get_Team_Logo_Path(path, team);
     FILE* file = Open_Resolved_File(path, "rb");

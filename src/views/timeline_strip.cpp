@@ -81,11 +81,6 @@ bool Is_Blocked() {
            Timeline_Enabled == 0;
 }
 
-int32_t Strip_Team() {
-    const int32_t team = Get_User_Preference(USER_TEAM);
-    return Is_Valid_Team_Code(team) ? team : 0;
-}
-
 bool Is_Inside(const RECT_AREA& rect, int32_t x, int32_t y) {
     return x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
 }
@@ -113,7 +108,7 @@ RECT_AREA Cell_Rect(int32_t cell) {
 
 // "Week %d %s%s": the user team's game of week w, with its opponent's record when asked.
 void Format_Week_Game(int32_t week, bool with_record, char* buffer, const char* no_game) {
-    const int32_t team = Strip_Team();
+    const int32_t team = Get_User_Team();
     const int32_t code = week < SCHEDULE_WEEKS ? Get_Team_Schedule_Stat(team, week, SCHEDULE_OPPONENT) : 0;
     if (code == 0) {
         safe_strncpy(buffer, no_game, TEXT_SIZE);
@@ -286,7 +281,7 @@ int32_t Confirm_Advance_Weeks(int32_t n) {
     } else if (Week() < First_Playoff_Week()) {
         safe_sprintf(text, sizeof text, "Simulate every game in week %d?", Week() + 1);
     } else {
-        const int32_t team = Strip_Team();
+        const int32_t team = Get_User_Team();
         // Nothing to ask the user whose team is out, or whose team holds the
         // bracket's first slot.
         if (Get_Team_Record_Char(team, RECORD_CHAR_PLAYOFF_LOSSES) > 0 || Get_Team_Playoff_Slot(team) == 0)
@@ -334,7 +329,7 @@ void Get_Timeline_Label_Text(char* buffer) {
         return;
     }
     Get_Playoff_Round_Name(buffer, week);
-    const int32_t team = Strip_Team();
+    const int32_t team = Get_User_Team();
     const int32_t slot = Get_Team_Playoff_Slot(team);
     if (slot < 0 || Get_Team_Record_Char(team, RECORD_CHAR_PLAYOFF_LOSSES) != 0) return;
     const int32_t neighbour = slot % 2 == 0 ? slot + 1 : slot - 1;
@@ -400,7 +395,7 @@ void Draw_Timeline_Bottom_Bars(DEVICE_CONTEXT* dc, WINDOW_HANDLE status_bar) {
 void Draw_Timeline_Team_Label(DEVICE_CONTEXT* dc) {
     if (dc == nullptr) return;
     char record[TEXT_SIZE], text[TEXT_SIZE];
-    Format_Team_Record(record, Strip_Team());
+    Format_Team_Record(record, Get_User_Team());
     safe_sprintf(text, sizeof text, "(%s)", record);
     if (!App_Fonts_Are_Loaded()) Load_App_Fonts();
     DRAWING_FONT* font = Get_App_Font(STRIP_FONT);

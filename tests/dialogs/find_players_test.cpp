@@ -7,10 +7,14 @@
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
 #include "column_set_steps.h"
+#include "database/game_names.h"
+#include "database/player_hashes.h"
 #include "database/player_record.h"
+#include "database/playoff_bracket.h"
 #include "database/roster_slots.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/contract_offer_dialog.h"
@@ -461,4 +465,40 @@ TEST_F(FindPlayers, OpensCentredOverTheMainWindowWhereverItWasLeft) {
         std::clamp(main.Left + (main.Right - main.Left - width) / 2, area.Left, area.Right - width);
     ASSERT_NE(centred, left.Left) << "the main window leaves room to tell the places apart";
     EXPECT_EQ(opened.Left, centred) << "centred over the main window, not where it was left";
+}
+
+// After the champion a team erased keeps its players until the roll-over, but
+// trades with nobody: Go Get on one of them, in the list or in his report,
+// says so as a refused trade does, and opens no Trades dialog.
+TEST_F(FindPlayers, GoGetForAPlayerOfATeamLeavingTheLeagueIsARefusedTrade) {
+    constexpr int32_t LEAVING = 3;
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 5);
+    ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
+    const int32_t id = Get_Player_ID(LEAVING, 20);
+    Set_Player_Last_Name(LEAVING, 20, "Qxjvw");
+    char nickname[FORMATTED_TEXT_SIZE];
+    Get_Team_Nickname(LEAVING, nickname);
+    const std::string refusal = std::string("The ") + nickname + " are leaving the league and may not trade.";
+    Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
+        Search(dialog, FIND_ANY_PLAYER, "99", "50", "qxjvw");
+        // The search set the computer's depth charts: he may stand elsewhere now.
+        int32_t slot = 0;
+        ASSERT_TRUE(Find_Player_On_Team(id, LEAVING, &slot));
+        Select_Listview_Player(Get_Dialog_Item(dialog, PLAYER_LIST_VIEW), LEAVING, slot);
+        Script_Dialog_Step([](WINDOW_HANDLE report) {
+            Click_Dialog_Button(report, REPORT_GO_GET_BUTTON);
+            if (Is_Window(report)) Click_Dialog_Button(report, ID_OK);
+        });
+        Click_Dialog_Button(dialog, PLAYER_SCOUTING_BUTTON);
+        Click_Dialog_Button(dialog, FIND_GO_GET_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    const int32_t opened = Count_Dialogs_Opened();
+    Do_Dialog(Main_Window, FIND_PLAYERS_DIALOG, 0);
+    EXPECT_EQ(Count_Dialogs_Opened(), opened + 2) << "Find Players and the report, no Trades dialog";
+    int32_t refused = 0;
+    for (const SHOWN_MESSAGE& message : Get_Shown_Messages())
+        refused += message.Caption == "Illegal Trade" && message.Text == refusal ? 1 : 0;
+    EXPECT_EQ(refused, 2) << "in the report and in the list";
 }

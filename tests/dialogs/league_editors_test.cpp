@@ -199,6 +199,36 @@ TEST_F(LeagueEditors, ATeamLeavingTheLeagueIsNoTeamToRunOrToView) {
     EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), SECOND_HUMAN);
 }
 
+// The user's team never stays on a team leaving the league: not when the only
+// human team, in slot 0, is erased, not after All CPU (the league's first team
+// that stays stands for a user's team), not when a file names it his.
+TEST_F(LeagueEditors, TheUsersTeamMovesOffAnErasedTeamWhateverRunsTheLeague) {
+    Universe.Season_Length = 17;
+    Set_User_Preference(CURRENT_WEEK, 21);
+    Set_Playoff_Team(30, OTHER);
+    Set_Team_Stat(USER, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
+    Set_Team_Stat(0, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Set_User_Team(0);
+    Set_User_Preference(VIEWED_TEAM, 0);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Script_Message_Answer("Erase Team", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        EXPECT_EQ(Get_User_Preference(USER_TEAM), 1) << "the only human team erased";
+        EXPECT_EQ(Get_User_Preference(VIEWED_TEAM), 1);
+        Script_Message_Answer("Computer Control", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ALL_CPU_BUTTON);
+        EXPECT_EQ(Get_User_Team(), 1) << "All CPU";
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_TRUE(Is_Team_Leaving_League(0));
+    Set_Team_Stat(0, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Set_User_Team(0);
+    Bound_Loaded_Leaving_Marks();
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_STAT_CONTROL), TEAM_CONTROL_COMPUTER) << "a file naming it the user's";
+    EXPECT_EQ(Get_User_Team(), 1);
+}
+
 TEST_F(LeagueEditors, LeagueAndTeamEditsAreCheckedStoredAndSaved) {
     // Owner Mode: the cash and fan loyalty the editor sets are the team's own.
     Set_User_Preference(OWNER_MODE, 1);

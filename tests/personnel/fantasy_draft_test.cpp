@@ -11,6 +11,7 @@
 
 #include "database/league_structure.h"
 #include "database/player_record.h"
+#include "database/playoff_bracket.h"
 #include "database/random_numbers.h"
 #include "database/roster_queries.h"
 #include "database/roster_slots.h"
@@ -264,6 +265,34 @@ TEST_F(FantasyDraft, AFreeAgentMadeDuringThePicksIsNobodysPick) {
         EXPECT_TRUE(found != drafter.end() && found->second == team)
             << "team " << team << " holds player " << player << ", whom it did not draft";
     }
+}
+
+// A team erased after the champion takes no part in a fantasy draft: no round
+// gives it a pick, its players are no team's to draft (the user's pick of one
+// is no pick), and they stay with it, to leave as its erasing asked.
+TEST_F(FantasyDraft, ATeamLeavingTheLeagueHasNoPickAndKeepsItsPlayers) {
+    constexpr int32_t LEAVING = 6, USER = 0;
+    Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
+    Set_Playoff_Team(28, 5);
+    ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
+    const std::map<int32_t, int32_t> before = Get_League_Teams_By_Id();
+    Set_Team_Stat(USER, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    Begin_Fantasy_Draft(FANTASY_ORDER_ALPHABETICAL, FANTASY_ORDER_SNAKE);
+    for (int32_t round = 0; round < FANTASY_DRAFT_LAST_ROUND; ++round)
+        for (int32_t pick = 0; pick < TEST_LEAGUE_TEAMS - 1; ++pick)
+            EXPECT_NE(Get_Fantasy_Draft_Order(round, pick), LEAVING) << "round " << round;
+    Announce_Fantasy_Draft_Pick(LEAVING, 0, USER);
+    EXPECT_EQ(Get_Fantasy_Draft_Pick_ID(0, 0), 0) << "no pick is made";
+
+    Script_Message_Answer("End Fantasy Draft", ID_BOX_YES);
+    End_Fantasy_Draft_Command();
+    EXPECT_LT(Run_Draft_To_End(), 10000);
+    const std::map<int32_t, int32_t> after = Get_League_Teams_By_Id();
+    size_t kept = 0;
+    for (const auto& [id, team] : before)
+        if (team == LEAVING) kept += after.at(id) == LEAVING ? 1 : 0;
+    EXPECT_EQ(kept, static_cast<size_t>(Get_First_Empty_Player_Slot(LEAVING))) << "all stay with it";
+    EXPECT_EQ(Report_Lines().size() - 1, before.size() - kept) << "every other player is drafted once";
 }
 
 namespace {

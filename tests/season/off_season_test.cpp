@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "database/settings.h"
 #include "database/standings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "dialogs/history_dialogs.h"
@@ -33,6 +35,7 @@
 #include "personnel/predicted_consistency.h"
 #include "personnel/predicted_stats.h"
 #include "platform/message_box.h"
+#include "season/contract_renewals.h"
 #include "season/off_season.h"
 #include "season/season_calendar.h"
 #include "support/computer_league.h"
@@ -291,6 +294,33 @@ TEST(OffSeason, MultiSeasonSimulationRollsOverWithoutAskingAnyone) {
             }
         }
     }
+}
+
+// A team erased after the champion, its players with it, renews nobody at the
+// roll-over: every contract of its runs out with no room under the cap, yet
+// none of its players is let go to the free agents to outlive it, and none is
+// talked to. A pick it held goes back to the team that issued it.
+TEST(OffSeason, ATeamLeavingTheLeagueRenewsNobodyAndGivesBackThePicksItHeld) {
+    Finish_Test_Season();
+    constexpr int32_t LEAVING = 7, ISSUER = 5;
+    std::set<int32_t> leaving;
+    for (int32_t slot = 0; slot < Get_First_Empty_Player_Slot(LEAVING); ++slot) {
+        Set_Player_Vital_Stat(LEAVING, slot, VITAL_CONTRACT_YEARS, 1);
+        Set_Player_Vital_Stat(LEAVING, slot, VITAL_SALARY, 20000);
+        leaving.insert(Get_Player_ID(LEAVING, slot));
+    }
+    Set_Draft_Pick_Owner(0, 0, ISSUER, LEAVING);
+    Set_Draft_Pick_Owner(2, 6, ISSUER, LEAVING);
+    ASSERT_EQ(Erase_Team(LEAVING, 1), 1);
+    EXPECT_EQ(Count_Team_Expiring_Contracts(LEAVING), 0) << "no renewal is asked for";
+
+    EXPECT_EQ(Start_Off_Season(), 0);
+
+    For_Each_League_Player([&](int32_t team, int32_t slot) {
+        EXPECT_EQ(leaving.count(Get_Player_ID(team, slot)), 0u) << "team " << team << " slot " << slot;
+    });
+    EXPECT_EQ(Get_Draft_Pick_Owner(0, 0, ISSUER), ISSUER) << "the coming draft's first round";
+    EXPECT_EQ(Get_Draft_Pick_Owner(2, 6, ISSUER), ISSUER) << "a draft two years on";
 }
 
 TEST(OffSeason, PastTheLastHistoryRowTheRowsMoveUpAndTheYearsGoOn) {
