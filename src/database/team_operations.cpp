@@ -16,6 +16,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "frontoffice/roster_limits.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_picks.h"
 #include "personnel/fantasy_draft.h"
 #include "personnel/free_agent_order.h"
@@ -359,12 +360,21 @@ void Hand_Leaving_Team_To_Computer(int32_t team) {
     if (Get_User_Preference(USER_TEAM) == team) Set_User_Team(Get_Staying_User_Team());
 }
 
+// A team leaving the league is run by the computer and drafts no more: the
+// picks it holds go back at once to the teams that issued them, and the
+// coming draft's order goes on without it.
+void Set_Leaving_Team_Aside(int32_t team) {
+    Hand_Leaving_Team_To_Computer(team);
+    Return_Draft_Picks_Held_By(team);
+    Keep_Drafting_Teams_In_Draft_Order();
+}
+
 // The finished season keeps the team as it played: its slot, name, games,
 // bracket places, rows and players stay until the roll-over drops it.
 void Mark_Team_Leaving_League(int32_t team, int32_t keep_players) {
     Set_Team_Stat(team, TEAM_STAT_LEAVING_LEAGUE,
                   Leaving_Mark(keep_players != 0 ? LEAVING_PLAYERS_ERASED : LEAVING_PLAYERS_FREED));
-    Hand_Leaving_Team_To_Computer(team);
+    Set_Leaving_Team_Aside(team);
 }
 } // namespace
 
@@ -451,7 +461,7 @@ void Bound_Loaded_Leaving_Marks() {
         if (too_few)
             Team(team).Team_Stats[TEAM_STAT_LEAVING_LEAGUE] = 0;
         else
-            Hand_Leaving_Team_To_Computer(team);
+            Set_Leaving_Team_Aside(team);
     }
 }
 

@@ -21,6 +21,8 @@ void Load_Fantasy_Draft_State_If_Drafting();
 // Between a season's champion and the roll-over the erased franchise keeps
 // its slot, so the finished season stays as it was played: it leaves the
 // league (its players erased or freed as asked) when the roll-over drops it.
+// It drafts no more from the erase on: the picks it holds go back to their
+// issuers and the coming draft's order goes on without it.
 int32_t Erase_Team(int32_t team, int32_t keep_players);
 // A franchise erased after its season's champion, still in its slot.
 bool Is_Team_Leaving_League(int32_t team);

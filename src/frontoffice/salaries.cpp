@@ -7,6 +7,7 @@
 #include "database/settings.h"
 #include "frontoffice/finance_stats.h"
 #include "frontoffice/money.h"
+#include "personnel/draft_order.h"
 
 namespace {
 constexpr int32_t FIRST_TABLE_YEAR = 2015;
@@ -43,7 +44,7 @@ constexpr int32_t AGE_CURVE[LAST_CURVE_AGE - FIRST_CURVE_AGE + 1] = {
 // The first half of a round falls from the first-pick anchor to the middle
 // one, the second half from the middle to the last-pick anchor.
 int32_t Interpolate_Round(const int32_t anchors[3], int32_t pick) {
-    const int32_t half = Count_Active_Teams() / 2;
+    const int32_t half = Count_Drafting_Teams() / 2;
     if (pick < half) return anchors[0] - Mul_Div_Round(anchors[0] - anchors[1], pick, half);
     return anchors[1] - Mul_Div_Round(anchors[1] - anchors[2], pick - half, half);
 }
@@ -77,7 +78,7 @@ int32_t Scale_To_Reference_Cap(int32_t amount) {
 }
 
 int32_t Get_Draft_Pick_Value(int32_t round, int32_t pick) {
-    if (!Is_Draft_Round(round) || pick < 0 || pick >= Count_Active_Teams()) return 0;
+    if (!Is_Draft_Round(round) || pick < 0 || pick >= Count_Drafting_Teams()) return 0;
     return Convert_Standard_Salary(Interpolate_Round(PICK_VALUE_ANCHORS[round], pick));
 }
 

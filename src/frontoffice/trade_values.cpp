@@ -105,7 +105,9 @@ int32_t Get_Player_Role_For_Team(int32_t team_t, int32_t team_p, int32_t slot) {
 
 int32_t Get_Draft_Pick_Trade_Value(int32_t year, int32_t round, int32_t place) {
     if (round < 0 || round >= NUMBER_OF_DRAFT_ROUNDS) return 0;
-    const int32_t half = Count_Active_Teams() / 2;
+    // A round has a pick for each team that drafts: a team leaving the league
+    // at the roll-over is none.
+    const int32_t half = Count_Drafting_Teams() / 2;
     const int32_t first = PICK_FIRST_ANCHOR[round], middle = PICK_MIDDLE_ANCHOR[round];
     int32_t value;
     if (place < half)

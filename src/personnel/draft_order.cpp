@@ -51,18 +51,23 @@ int32_t Get_Playoff_Level(int32_t team) {
     return 0;
 }
 
-// Draft_Order := the active teams sorted by falling key, equal keys in slot order.
+// Draft_Order := the teams that play on sorted by falling key, equal keys in
+// slot order; -1 fills the entries behind them. A team leaving the league at
+// the roll-over drafts in no draft after it, so it takes no place that would
+// move every team behind it.
 void Store_Order_By_Key(int32_t (*key_of)(int32_t team, int32_t season), int32_t season) {
-    const int32_t active = Count_Active_Teams();
     int32_t order[MAX_FRANCHISES];
     int32_t key[MAX_FRANCHISES];
-    for (int32_t n = 0; n < active; ++n) {
-        order[n] = n;
-        key[n] = key_of(n, season);
+    int32_t teams = 0;
+    for (int32_t team = 0; team < MAX_FRANCHISES; ++team) {
+        if (!Is_Staying_Team(team)) continue;
+        order[teams] = team;
+        key[teams] = key_of(team, season);
+        ++teams;
     }
     for (bool swapped = true; swapped;) {
         swapped = false;
-        for (int32_t n = 0; n + 1 < active; ++n)
+        for (int32_t n = 0; n + 1 < teams; ++n)
             if (key[n + 1] > key[n]) {
                 std::swap(key[n], key[n + 1]);
                 std::swap(order[n], order[n + 1]);
@@ -70,7 +75,7 @@ void Store_Order_By_Key(int32_t (*key_of)(int32_t team, int32_t season), int32_t
             }
     }
     for (int32_t n = 0; n < MAX_FRANCHISES; ++n)
-        Set_Draft_Order_Entry(n, n < active ? order[n] : NO_DRAFT_ORDER_TEAM);
+        Set_Draft_Order_Entry(n, n < teams ? order[n] : NO_DRAFT_ORDER_TEAM);
 }
 } // namespace
 
@@ -100,8 +105,22 @@ int32_t Get_Team_Projected_Draft_Position(int32_t team) {
 }
 
 int32_t Get_Team_Draft_Position(int32_t team) {
-    const int32_t active = Count_Active_Teams();
-    for (int32_t n = 0; n < active; ++n)
+    const int32_t teams = Count_Drafting_Teams();
+    for (int32_t n = 0; n < teams && n < MAX_FRANCHISES; ++n)
         if (Get_Draft_Order_Team(n) == team) return n;
-    return active;
+    return teams;
+}
+
+int32_t Count_Drafting_Teams() {
+    return Count_Staying_Teams();
+}
+
+void Keep_Drafting_Teams_In_Draft_Order() {
+    int32_t kept = 0;
+    for (int32_t n = 0; n < MAX_FRANCHISES; ++n) {
+        const int32_t team = Get_Draft_Order_Team(n);
+        if (Is_Staying_Team(team)) Set_Draft_Order_Entry(kept++, team);
+    }
+    for (int32_t n = kept; n < MAX_FRANCHISES; ++n)
+        Set_Draft_Order_Entry(n, NO_DRAFT_ORDER_TEAM);
 }

@@ -29,7 +29,7 @@ void Fix_Draft_Order(bool draft_running) {
 // The sum of `cost` over the picks of this year's draft that the team owns,
 // each at the place in the draft order of the team it was issued to.
 template <typename COST> int32_t Sum_Team_Draft_Picks(int32_t team, COST cost) {
-    const int32_t teams = Count_Active_Teams();
+    const int32_t teams = Count_Drafting_Teams();
     const int32_t draft_round = Get_User_Preference(DRAFT_ROUND);
     const int32_t draft_pick = Get_User_Preference(DRAFT_PICK);
     const bool running = draft_round >= 0 && draft_round < DRAFT_ROUNDS;

@@ -13,6 +13,7 @@
 #include "database/text_format.h"
 #include "dialogs/college_draft_pick.h"
 #include "dialogs/scouting_report.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_picks.h"
 #include "personnel/draft_state.h"
 #include "platform/text_render.h"
@@ -47,10 +48,6 @@ int32_t Board_Year() {
     return year > newest || year <= 0 ? newest : year;
 }
 
-int32_t Picks_Per_Round() {
-    return Count_Active_Teams();
-}
-
 RECT_AREA Line_Rect(int32_t line) {
     const int32_t column = line / LINES_PER_COLUMN, row = line % LINES_PER_COLUMN;
     return {20 + 300 * column, 70 + 20 * row, 320 + 300 * column, 90 + 20 * row};
@@ -71,6 +68,13 @@ bool Is_Button_Enabled(int32_t button) {
 
 bool Is_Coming_Draft(int32_t year) {
     return year == Get_Newest_Draft_Board_Year() && Count_Draft_Pool_Players() > POOL_FOR_NEXT_DRAFT;
+}
+
+// The board's year has a pick a round for each team of the league, the coming
+// draft for each team that will draft in it: a team erased after its
+// season's champion has no pick there, nor a place that moves the others'.
+int32_t Picks_Per_Round() {
+    return Is_Coming_Draft(Board_Year()) ? Count_Drafting_Teams() : Count_Active_Teams();
 }
 
 void Get_Full_Name_Of(int32_t team, char* out) {

@@ -35,7 +35,9 @@
 #include "dialogs/stadium_value.h"
 #include "editor_dialogs_fixture.h"
 #include "frontoffice/finance_stats.h"
+#include "frontoffice/trade_values.h"
 #include "personnel/college_draft_flow.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_picks.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_pool_players.h"
@@ -58,6 +60,7 @@
 #include "support/playoff_page_checks.h"
 #include "support/scratch_folder.h"
 #include "support/season_history_checks.h"
+#include "views/draft_board_view.h"
 #include "views/standings_texts.h"
 
 namespace {
@@ -1423,4 +1426,87 @@ TEST_F(LeagueEditors, ATeamAddedAfterTheChampionIsPlacedAmongTheTeamsRanked) {
                 EXPECT_EQ(place, defence ? 1 : TEST_LEAGUE_TEAMS + 1) << "it gained and allowed none";
             }
         }
+}
+
+namespace {
+// The coming draft's order by the teams' names, up to its first empty entry.
+std::vector<std::string> Draft_Order_Names() {
+    std::vector<std::string> names;
+    for (int32_t n = 0; n < MAX_FRANCHISES && Get_Draft_Order_Team(n) >= 0; ++n)
+        names.push_back(Team_Name(Get_Draft_Order_Team(n)));
+    return names;
+}
+
+// The draft board's lines of one round of the coming draft, as shown.
+std::vector<std::string> Coming_Draft_Board_Lines(int32_t round) {
+    Set_User_Preference(DRAFT_BOARD_YEAR, Get_Newest_Draft_Board_Year());
+    Set_User_Preference(DRAFT_BOARD_ROUND, round);
+    std::vector<std::string> lines;
+    for (int32_t line = 0; line < MAX_FRANCHISES; ++line) {
+        char text[192];
+        Get_Draft_Board_Line_Text(line, text, sizeof text);
+        if (text[0] != '\0') lines.push_back(text);
+    }
+    return lines;
+}
+
+// Each team's first-round pick of the coming draft: its place and trade value.
+std::map<std::string, std::string> First_Round_Picks() {
+    std::map<std::string, std::string> picks;
+    for (int32_t team = 0; team < Count_Active_Teams(); ++team) {
+        if (!Is_Staying_Team(team)) continue;
+        const int32_t place = Get_Team_Draft_Position(team);
+        picks[Team_Name(team)] =
+            std::to_string(place) + " worth " + std::to_string(Get_Draft_Pick_Trade_Value(0, 0, place));
+    }
+    return picks;
+}
+} // namespace
+
+// A team erased after the champion drafts no more. From the erase on, the
+// coming draft's order and its board go on without it, each other team at
+// the place and pick value it has once the erased team has left, and a pick
+// the erased team held is back with its issuer. The draft waits past the
+// roll-over with an order of exactly the teams that play on.
+TEST_F(LeagueEditors, ATeamErasedAfterTheChampionHasNoPlaceInTheComingDraft) {
+    Build_Played_Season(4);
+    ASSERT_TRUE(Is_Champion_Decided());
+    Set_User_Preference(COMMISSIONER_MODE, 1);
+    Set_College_Draft_Order();
+    std::vector<std::string> order = Draft_Order_Names();
+    ASSERT_EQ(order.size(), static_cast<size_t>(TEST_LEAGUE_TEAMS));
+    const int32_t erased = Get_Draft_Order_Team(5), issuer = Get_Draft_Order_Team(20);
+    const std::string gone = Team_Name(erased), from = Team_Name(issuer);
+    Set_Draft_Pick_Owner(0, 1, issuer, erased);
+    Set_User_Preference(VIEWED_TEAM, erased);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        Script_Message_Answer("Erase Team", ID_BOX_YES);
+        Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_TRUE(Is_Team_Leaving_League(Find_Team_By_Full_Name(gone)));
+    std::erase(order, gone);
+    EXPECT_EQ(Draft_Order_Names(), order);
+    std::vector<std::string> board;
+    for (size_t n = 0; n < order.size(); ++n) {
+        char line[192];
+        std::snprintf(line, sizeof line, "%3zu) %s", n + 1 + order.size(), order[n].c_str());
+        board.push_back(line);
+    }
+    EXPECT_EQ(Coming_Draft_Board_Lines(2), board) << "round 2 starts at pick 32, " << from << "'s own";
+    const std::map<std::string, std::string> picks = First_Round_Picks();
+    Set_Projected_Draft_Order();
+    EXPECT_EQ(std::ranges::count(Draft_Order_Names(), gone), 0) << "the order as the season stands";
+    EXPECT_EQ(Draft_Order_Names().size(), order.size());
+
+    Set_All_Teams_Computer_Controlled();
+    Script_Message_Answer("Begin College Draft?", ID_BOX_NO);
+    Start_Off_Season();
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 100) << "the draft waits";
+    ASSERT_EQ(Count_Active_Teams(), TEST_LEAGUE_TEAMS - 1);
+    EXPECT_EQ(Draft_Order_Names(), order) << "the order of the teams that play on";
+    EXPECT_EQ(First_Round_Picks(), picks);
+    Set_College_Draft_Order();
+    EXPECT_EQ(Draft_Order_Names(), order) << "as the draft will run";
 }

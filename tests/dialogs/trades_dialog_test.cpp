@@ -889,7 +889,8 @@ TEST_F(TradesDialog, AnOfferInHandWithAPickGoneIsIllegalAndTheCashSpinsStepFromT
 
 // After the champion an erased team keeps its slot until the roll-over, when
 // its players and picks leave with it: it is no partner, a pick it issued is
-// no trade item, and an offer naming either moves nothing.
+// no pick of the user's any more (the coming drafts go on without it), and an
+// offer naming either moves nothing.
 TEST_F(TradesDialog, ATeamLeavingTheLeagueIsNoPartnerAndAnOfferWithItMovesNothing) {
     Set_User_Preference(CURRENT_WEEK, Universe.Season_Length + 3);
     Set_Playoff_Team(28, 5);
@@ -901,17 +902,18 @@ TEST_F(TradesDialog, ATeamLeavingTheLeagueIsNoPartnerAndAnOfferWithItMovesNothin
     const int32_t pick_item = Get_First_Empty_Player_Slot(USER) + pick;
     const TRADE_OFFER offer = Make_Trade_Offer(USER, PARTNER, {0, pick_item}, {0});
     ASSERT_EQ(Check_Trade_Legality(&offer, nullptr), 1) << "a trade until the erase";
+    const int32_t picks = Count_Team_Owned_Draft_Picks(USER);
     ASSERT_EQ(Erase_Team(PARTNER, 1), 1);
+    EXPECT_EQ(Count_Team_Owned_Draft_Picks(USER), picks - 1);
+    for (pick = 0; Find_Team_Draft_Pick(USER, pick, &year, &round, &issuer); ++pick)
+        EXPECT_NE(issuer, PARTNER) << "pick " << pick;
     const TRADE_STATE before = Take_Trade_State();
     Script_Dialog_Step([&](WINDOW_HANDLE dialog) {
         EXPECT_EQ(Count_Dialog_Lines(dialog, TRADE_PARTNER_COMBO), TEST_LEAGUE_TEAMS - 2);
         EXPECT_EQ(Get_Trade_Team(dialog), PARTNER + 1) << "the partner remembered is passed over";
-        EXPECT_EQ(Line_Of_Item(dialog, TRADE_USER_ROSTER, pick_item), -1);
         Click_Dialog_Button(dialog, ID_OK);
     });
     Do_Dialog(Main_Window, TRADES_DIALOG, 0);
     EXPECT_EQ(Implement_Trade(&offer), 0);
-    const TRADE_OFFER pick_only = Make_Trade_Offer(USER, PARTNER + 1, {pick_item});
-    EXPECT_EQ(Implement_Trade(&pick_only), 0);
     EXPECT_EQ(Take_Trade_State(), before);
 }
