@@ -117,9 +117,6 @@ void Clear_Unplayed_Game_Indices() {
     }
 }
 
-void Set_Draft_Order_After_Season() {
-    if (Is_Season_Over()) Set_College_Draft_Order();
-}
 
 void Apply_Rules_And_Convert_Games() {
     Apply_League_Rules_For_Year();
@@ -280,7 +277,7 @@ const LOAD_REPAIR LOAD_REPAIRS[] = {
     {2180, 6520, Assign_Historic_Systems_And_Reset_Levels},
     {2180, 6540, Convert_Old_Position_Codes},
     {2180, 6700, Clear_Unplayed_Game_Indices},
-    {2180, 7050, Set_Draft_Order_After_Season},
+    {2180, 7050, Set_College_Draft_Order_After_Season},
     {2180, 7700, Apply_Rules_And_Convert_Games},
     {2180, 8020, Set_Two_Point_Rule_For_Year},
     {2180, 8030, Turn_On_Auto_Fill_Rosters},

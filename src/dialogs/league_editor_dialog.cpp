@@ -27,7 +27,9 @@
 #include "dialogs/small_dialogs.h"
 #include "dialogs/typed_numbers.h"
 #include "frontoffice/finance_stats.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_pool.h"
+#include "personnel/draft_state.h"
 #include "personnel/fantasy_draft.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -527,6 +529,9 @@ bool Leave(WINDOW_HANDLE dialog) {
     Store_Games_Per_Season(dialog, true);
     Sort_Teams_By_Name();
     Update_Standings_And_Seeding();
+    // A team added after the regular season drafts with the others (a draft
+    // under way keeps the order it runs in).
+    if (!Is_College_Draft_Running()) Set_College_Draft_Order_After_Season();
     // A schedule is made only for a league that can play one.
     if (Has_Two_Teams() == 0) {
         Show_Formatted_Message("Invalid League",

@@ -7,6 +7,7 @@
 #include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/team_results.h"
+#include "database/universe.h"
 #include "season/team_yearly_fields.h"
 
 namespace {
@@ -93,6 +94,10 @@ void Set_College_Draft_Order() {
     int32_t season = Get_User_Preference(CURRENT_SEASON_INDEX);
     if (Get_User_Preference(CURRENT_WEEK) == OFF_SEASON_WEEK && season > 0) --season;
     Store_Order_By_Key(Get_College_Draft_Order_Key, season);
+}
+
+void Set_College_Draft_Order_After_Season() {
+    if (Get_User_Preference(CURRENT_WEEK) >= Universe.Season_Length) Set_College_Draft_Order();
 }
 
 void Set_Projected_Draft_Order() {

@@ -11,6 +11,11 @@
 // number first, then the lower team slot. Only the teams that play on are in
 // either order.
 void Set_College_Draft_Order();
+// Set_College_Draft_Order once the regular season is over (the playoffs and
+// the off-season): the order then is the coming draft's, so it is set again
+// whenever the league's teams change (a team added after the champion, the
+// year's new franchises at the roll-over).
+void Set_College_Draft_Order_After_Season();
 // The sort key of Set_College_Draft_Order: a greater key picks earlier.
 int32_t Get_College_Draft_Order_Key(int32_t team, int32_t season);
 // Refills Draft_Order from the current season's finish codes and league

@@ -19,6 +19,7 @@
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/fan_support.h"
 #include "personnel/college_draft_flow.h"
+#include "personnel/draft_order.h"
 #include "personnel/draft_pool.h"
 #include "personnel/draft_state.h"
 #include "personnel/injuries.h"
@@ -172,6 +173,9 @@ int32_t Start_Off_Season() {
         }
         Set_Current_Week(OFF_SEASON_WEEK);
     }
+    // The order of the league that drafts: the year's new franchises in it,
+    // the teams the year moved in the slots the draft will read.
+    Set_College_Draft_Order();
     Build_All_Player_Hashes();
     bool draft = true;
     if (Get_User_Preference(MULTI_SEASON_SIMULATION) == 0) {

@@ -996,6 +996,9 @@ TEST_F(LeagueEditors, TeamsAddedAfterTheChampionDraftEveryRoundFromTheClass) {
     ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
     const int32_t teams = Count_Active_Teams();
     ASSERT_EQ(teams, SMALL + 3);
+    // The draft board lists them from the editor's Done on.
+    for (int32_t team = 0; team < teams; ++team)
+        EXPECT_LT(Get_Team_Draft_Position(team), teams) << "team " << team << " has its place";
 
     Set_All_Teams_Computer_Controlled();
     Script_Message_Answer("Begin College Draft?", ID_BOX_NO);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "database/league_structure.h"
@@ -12,6 +13,7 @@
 #include "database/season_lines.h"
 #include "database/team_record.h"
 #include "database/team_record_layout.h"
+#include "personnel/draft_order.h"
 #include "platform/message_box.h"
 #include "season/game_start.h"
 #include "season/off_season.h"
@@ -45,10 +47,18 @@ TEST_F(ExpansionSlotMoves, TheTexansJoinAndEveryFranchiseTheyPassKeepsWhatNamesI
     ASSERT_EQ(Find_Team_By_Location("Indianapolis"), colts + 1)
         << "the franchises after Houston move up a slot";
 
-    // The realignment of 2002 orders the divisions anew; nothing else that
-    // names a team changes in the roll-over before the draft.
+    // The realignment of 2002 orders the divisions anew, and the draft order
+    // is set again with Houston in it; nothing else that names a team changes
+    // in the roll-over before the draft.
     for (auto field = before.Names.begin(); field != before.Names.end();)
-        field = field->first.rfind("division ", 0) == 0 ? before.Names.erase(field) : std::next(field);
+        field = field->first.rfind("division ", 0) == 0 || field->first.rfind("draft order ", 0) == 0
+                    ? before.Names.erase(field)
+                    : std::next(field);
+    std::set<int32_t> drafting;
+    for (int32_t n = 0; n < 32; ++n)
+        drafting.insert(Get_Draft_Order_Team(n));
+    EXPECT_EQ(drafting.size(), 32u) << "each team of 2002 drafts once";
+    EXPECT_TRUE(drafting.count(Find_Team_By_Location("Houston"))) << "Houston among them";
     // The class grew for the new franchise: its new prospects' college lines
     // may take the lines the retired players left.
     for (int32_t team = FIRST_COLLEGE_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team)
