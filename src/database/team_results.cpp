@@ -161,8 +161,12 @@ void Format_Team_Season_Record(char* buffer, int32_t team, int32_t seasons_back)
                       Get_Team_Yearly_Char(team, season, RECORD_CHAR_TIES), false);
 }
 
-int32_t Is_Game_Played(GAME_RECORD* game) {
-    return game != nullptr && Is_Game_Over(game) ? 1 : 0;
+int32_t Is_Game_Played(const GAME_RECORD* game) {
+    if (game == nullptr || !Is_Game_Over(game)) return 0;
+    const int32_t resumed = Get_User_Preference(CURRENT_GAME_NUMBER);
+    const bool awaiting_resume = Get_User_Preference(GAME_SAVED_MIDWAY) != 0 && resumed >= 0 &&
+                                 resumed < MAX_GAME_RECORDS && game == &Universe.Games[resumed];
+    return awaiting_resume ? 0 : 1;
 }
 
 int32_t Is_Game_In_Use(const GAME_RECORD* game) {
@@ -218,7 +222,7 @@ int32_t Count_Team_Recent_Results(int32_t team, int32_t n, int32_t kind) {
     int32_t count = 0;
     for (int32_t index = HISTORY_RECORDS - 1; index >= 0 && seen < n; --index) {
         GAME_RECORD* game = &Universe.Games[index];
-        if (!Involves(game, team) || !Is_Game_Over(game)) continue;
+        if (!Involves(game, team) || !Is_Game_Played(game)) continue;
         ++seen;
         int32_t margin = Get_Score_Margin(game, team);
         if ((kind == RECENT_WINS && margin > 0) || (kind == RECENT_LOSSES && margin < 0) ||
@@ -367,7 +371,7 @@ template <typename RESULT> void For_Each_Team_Result(int32_t team, RESULT result
     const int32_t records = Counted_Records();
     for (int32_t index = 0; index < records; ++index) {
         GAME_RECORD* game = &Universe.Games[index];
-        if (!Is_Real_Game(game) || !Involves(game, team) || !Is_Game_Over(game)) continue;
+        if (!Is_Real_Game(game) || !Involves(game, team) || !Is_Game_Played(game)) continue;
         int32_t side = Get_Game_Team_Byte(game, 0) == team ? 0 : 1;
         result(side, Get_Game_Team_Byte(game, 1 - side), Get_Score_Margin(game, team));
     }
@@ -379,7 +383,7 @@ void Keep_Results() {
     const int32_t records = Counted_Records();
     for (int32_t index = 0; index < records; ++index) {
         const GAME_RECORD* game = &Universe.Games[index];
-        if (!Is_Real_Game(game) || !Is_Game_Over(game)) continue;
+        if (!Is_Real_Game(game) || !Is_Game_Played(game)) continue;
         ++count[Get_Game_Team_Byte(game, 0)];
         ++count[Get_Game_Team_Byte(game, 1)];
     }
@@ -391,7 +395,7 @@ void Keep_Results() {
     std::copy(kept.First, kept.First + 256, next);
     for (int32_t index = 0; index < records; ++index) {
         const GAME_RECORD* game = &Universe.Games[index];
-        if (!Is_Real_Game(game) || !Is_Game_Over(game)) continue;
+        if (!Is_Real_Game(game) || !Is_Game_Played(game)) continue;
         // A real game has two different teams.
         for (int32_t side = 0; side < 2; ++side) {
             const int32_t team = Get_Game_Team_Byte(game, side);

@@ -41,7 +41,12 @@ int32_t Format_Team_Record(char* buffer, int32_t team);
 int32_t Format_Team_Record_Spaced(char* buffer, int32_t team);
 void Format_Team_Season_Record(char* buffer, int32_t team, int32_t seasons_back);
 
-int32_t Is_Game_Played(GAME_RECORD* game);
+// A game counts as played once it is over and booked. The game a save made
+// during it (GAME_SAVED_MIDWAY set, its record the current game number) is
+// booked only once it has been resumed, even when the save came after its
+// last snap: until then it counts for no standings, and the week takes it
+// up again.
+int32_t Is_Game_Played(const GAME_RECORD* game);
 int32_t Is_Game_In_Use(const GAME_RECORD* game);
 int32_t Count_League_Games_Played();
 // The same with the playoff games, summed over the active teams.

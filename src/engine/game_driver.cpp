@@ -128,10 +128,10 @@ void Set_Work_Tables_Flag() {
 
 int Play_Game(int32_t home, int32_t visitor, int32_t week, GAME_RECORD* pGame) {
     if (pGame == nullptr) return 0;
+    // A game saved in the click wait after its last snap is over, and not yet
+    // booked: it is taken up too, to end as the game that was not interrupted.
     bool resuming = Get_User_Preference(GAME_SAVED_MIDWAY) != 0;
-    if (resuming) {
-        if (Is_Game_Over(pGame)) return 0;
-    } else {
+    if (!resuming) {
         std::memset(pGame, 0, sizeof(*pGame));
         pGame->Game_Day = static_cast<uint16_t>(Get_Team_Schedule_Stat(home, week, SCHEDULE_KICKOFF));
         pGame->Team[1] = static_cast<uint8_t>(home);

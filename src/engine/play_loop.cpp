@@ -42,7 +42,7 @@ int32_t Last_Defensive_Play = -1;
 
 namespace {
 
-constexpr int32_t ANIMATION_FRAMES = 11;
+constexpr int32_t ANIMATION_FRAMES = PLAY_RESULT_SUMMARY_FRAME + 1;
 constexpr int32_t DEFAULT_OFFENSIVE_FORMATION = 3;
 constexpr int32_t DEFAULT_DEFENSIVE_FORMATION = 22;
 constexpr int32_t DEFAULT_34_DEFENSIVE_FORMATION = 25;
@@ -86,25 +86,18 @@ bool Keep_Waiting(void* context) {
 }
 
 bool Click_Awaited(void*) {
-    return !(Get_User_Preference(CURRENT_VIEW) == GAMES_VIEW && Get_User_Preference(SIM_TO_QUARTER) < 1 &&
-             Get_User_Preference(WAITING_FOR_CLICK) != 0);
+    return !Is_Waiting_For_Click();
 }
 
 bool Is_Watched_Now(const GAME_RECORD* pGame) {
     return Is_Game_Play_By_Play(pGame) != 0;
 }
 
-// Waits in the message layer for the user's calls; calls still open afterwards
-// (the wait ended by a stop or a quit) take the computer's.
-void Gather_User_Calls(GAME_RECORD* pGame, int32_t computer_offense, int32_t computer_defense) {
+// The snap's calls as the game-day screen asks them: the computer's for the
+// sides the user does not call, open (255) for his, whose play lists turn to
+// the computer's suggestion.
+void Open_User_Calls(GAME_RECORD* pGame, int32_t computer_offense, int32_t computer_defense) {
     PLAY_LOG_ENTRY& play = pGame->Current_Play;
-    Game_Screen_Mode = 0;
-    Clear_Live_Box_Score_Player_Ids();
-    Set_Play_Menu_Mode(0);
-    Clear_Game_Screen_Texts();
-    if (Get_User_Preference(CURRENT_VIEW) != GAMES_VIEW) Set_Current_View(GAMES_VIEW);
-    Set_User_Preference(PBP_OFFENSIVE_PLAY, -1);
-    Set_User_Preference(PBP_DEFENSIVE_PLAY, -1);
     int off = Get_Offense_Side(pGame);
     int32_t offense_call = NO_PLAY_CALL;
     // A try is kicked unless the two-point decision (which asks a human
@@ -125,6 +118,28 @@ void Gather_User_Calls(GAME_RECORD* pGame, int32_t computer_offense, int32_t com
         defense_call = NO_PLAY_CALL;
     }
     play.Defensive_Play = static_cast<uint8_t>(defense_call);
+}
+
+// Waits in the message layer for the user's calls; calls still open afterwards
+// (the wait ended by a stop or a quit) take the computer's. A snap resumed
+// from a save (`standing` given) waits with the calls the save holds, made or
+// open, and the play lists on the pages the user left them at.
+void Gather_User_Calls(GAME_RECORD* pGame, int32_t computer_offense, int32_t computer_defense,
+                       const uint8_t* standing) {
+    PLAY_LOG_ENTRY& play = pGame->Current_Play;
+    Game_Screen_Mode = 0;
+    Clear_Live_Box_Score_Player_Ids();
+    Set_Play_Menu_Mode(0);
+    Clear_Game_Screen_Texts();
+    if (Get_User_Preference(CURRENT_VIEW) != GAMES_VIEW) Set_Current_View(GAMES_VIEW);
+    Set_User_Preference(PBP_OFFENSIVE_PLAY, -1);
+    Set_User_Preference(PBP_DEFENSIVE_PLAY, -1);
+    if (standing != nullptr) {
+        play.Offensive_Play = standing[0];
+        play.Defensive_Play = standing[1];
+    } else {
+        Open_User_Calls(pGame, computer_offense, computer_defense);
+    }
     // The screen shows the snap's calls to make before the wait begins.
     Redraw_Main_Window();
     Run_Message_Loop_Until(Keep_Waiting, pGame);
@@ -149,6 +164,20 @@ void Animate_Play(const GAME_RECORD* pGame) {
         Set_User_Preference(WAITING_FOR_CLICK, 1);
         Run_Message_Loop_Until(Click_Awaited, nullptr);
     }
+    Draw_Play_Result_Panel(nullptr, -1, 1);
+}
+
+// A game saved while it waited for the click after a snap comes back to that
+// wait: the snap stands played in the record, and the screen shows its result
+// again (the announcer's lines are not kept in the file; the summary is read
+// from the snap) until the click. Only then is the next snap set up, as in
+// the game that was not interrupted.
+void Resume_Click_Wait(const GAME_RECORD* pGame) {
+    if (!Is_Waiting_For_Click() || !Is_Calendar_Advancing() || !Is_Watched_Now(pGame)) return;
+    Clear_Commentary_Lines();
+    Redraw_Main_Window();
+    Draw_Play_Result_Panel(nullptr, PLAY_RESULT_SUMMARY_FRAME, 0);
+    Run_Message_Loop_Until(Click_Awaited, nullptr);
     Draw_Play_Result_Panel(nullptr, -1, 1);
 }
 
@@ -301,14 +330,14 @@ void Run_Game_Play_Loop(GAME_RECORD* pGame, bool resumed) {
     if (pGame == nullptr) return;
     WATCH_ANSWER_SCOPE watch;
     // A game saved while its snap waited for calls comes back to that snap
-    // with the calls it held: the computer's are not drawn again, so the
-    // resumed game stands as it was saved. A try's kick or two-point play is
-    // decided again, as it was before the save.
-    uint8_t kept_calls[2] = {NO_PLAY_CALL, NO_PLAY_CALL};
-    if (resumed && Get_Current_Play_Result(pGame) == RESULT_NOT_RESOLVED) {
-        if (Get_Game_Down(pGame) != CONVERSION_ATTEMPT) kept_calls[0] = pGame->Current_Play.Offensive_Play;
-        kept_calls[1] = pGame->Current_Play.Defensive_Play;
-    }
+    // with the calls it held, a try's kick or two-point play among them: the
+    // calls made are not made again, so the resumed game stands as it was
+    // saved. A game saved after its snap was played comes back to the wait
+    // for the click that followed it.
+    const bool snap_unplayed = Get_Current_Play_Result(pGame) == RESULT_NOT_RESOLVED;
+    bool resumed_snap = resumed && snap_unplayed;
+    const uint8_t kept_calls[2] = {pGame->Current_Play.Offensive_Play, pGame->Current_Play.Defensive_Play};
+    if (resumed && !snap_unplayed) Resume_Click_Wait(pGame);
     for (int32_t snaps = 0; snaps < MAX_SNAPS_PER_RUN; ++snaps) {
         if (!Is_Calendar_Advancing() || Target_Week_Reached() || Is_Quit_Requested() || Is_Game_Over(pGame))
             return;
@@ -333,16 +362,16 @@ void Run_Game_Play_Loop(GAME_RECORD* pGame, bool resumed) {
             computer_offense = Choose_Offensive_Play(pGame);
             computer_defense = Choose_Defensive_Play(pGame);
         }
-        if (kept_calls[0] != NO_PLAY_CALL) computer_offense = kept_calls[0];
-        if (kept_calls[1] != NO_PLAY_CALL) computer_defense = kept_calls[1];
-        kept_calls[0] = kept_calls[1] = NO_PLAY_CALL;
+        if (resumed_snap && kept_calls[0] != NO_PLAY_CALL) computer_offense = kept_calls[0];
+        if (resumed_snap && kept_calls[1] != NO_PLAY_CALL) computer_defense = kept_calls[1];
         if (!Is_Watched_Now(pGame) || Get_User_Preference(SIM_TO_QUARTER) > 0) {
             pGame->Current_Play.Offensive_Play = static_cast<uint8_t>(computer_offense);
             pGame->Current_Play.Defensive_Play = static_cast<uint8_t>(computer_defense);
             Pump_Messages();
         } else {
-            Gather_User_Calls(pGame, computer_offense, computer_defense);
+            Gather_User_Calls(pGame, computer_offense, computer_defense, resumed_snap ? kept_calls : nullptr);
         }
+        resumed_snap = false;
         // A snap called while Finish Quarter or Finish Game runs (the command
         // may come during the wait for the user's calls) belongs to the stretch
         // the user handed to the computer, the one that ends it too.

@@ -18,7 +18,8 @@ extern int32_t Last_Defensive_Play;
 
 // Runs snaps until the calendar stops, the target week is reached, the game is
 // over or the program is asked to quit. A game resumed from a save plays the
-// snap it was saved at with the calls the record holds for it.
+// snap it was saved at with the calls the record holds for it; saved after
+// that snap was played, it comes back first to the wait for the click.
 void Run_Game_Play_Loop(GAME_RECORD* pGame, bool resumed = false);
 // A try kicked with the field-goal play is snapped from the conversion spot.
 void Put_Ball_At_Conversion_Spot(GAME_RECORD* pGame);

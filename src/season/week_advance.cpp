@@ -22,6 +22,7 @@
 #include "database/standings.h"
 #include "database/team_balance.h"
 #include "database/team_record_layout.h"
+#include "database/team_results.h"
 #include "database/universe.h"
 #include "dialogs/saved_game_names.h"
 #include "engine/defensive_play_calling.h"
@@ -142,7 +143,7 @@ void Count_Return_Touchdowns(const GAME_RECORD* game) {
 bool Is_Already_Played(int32_t team, int32_t week) {
     const int32_t index = Get_Team_Schedule_Stat(team, week, SCHEDULE_GAME_INDEX);
     if (index == PLAYED_WITHOUT_RECORD) return true;
-    return index >= 0 && index < MAX_GAME_RECORDS && Is_Game_Over(&Universe.Games[index]);
+    return index >= 0 && index < MAX_GAME_RECORDS && Is_Game_Played(&Universe.Games[index]);
 }
 
 // Plays the week's game of `home` when its entry lists it first; k counts

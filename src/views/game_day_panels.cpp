@@ -28,7 +28,6 @@ constexpr int32_t RESULT_FONT = 2;
 constexpr int32_t LABEL_FONT = 0;
 constexpr int32_t CALM_WIND = 4;
 constexpr int32_t DOME_WIND = -1;
-constexpr int32_t SUMMARY_FRAME = 10;
 constexpr RECT_AREA RESULT_COLUMN = {293, 294, 478, 507};
 constexpr int32_t STRIP_LEFT = 271;
 constexpr int32_t STRIP_RIGHT = 496;
@@ -247,18 +246,21 @@ int32_t Draw_Play_Result_Panel_On(DEVICE_CONTEXT* dc, int32_t frame, int32_t res
     int32_t result = 0;
     int32_t top = RESULT_COLUMN.Top;
     const uint32_t wrapped = TEXT_WORD_BREAK;
-    for (int32_t i = 0; i <= frame && i <= SUMMARY_FRAME; ++i) {
+    for (int32_t i = 0; i <= frame && i <= PLAY_RESULT_SUMMARY_FRAME; ++i) {
         const RECT_AREA area = {RESULT_COLUMN.Left, top, RESULT_COLUMN.Right, RESULT_COLUMN.Bottom};
-        if (i < SUMMARY_FRAME) {
+        if (i < PLAY_RESULT_SUMMARY_FRAME) {
             if (game->Current_Play.Events[i].Event_Id == NO_COMMENTARY_EVENT) {
                 result = 0;
                 continue;
             }
             char line[COMMENTARY_LINE_SIZE];
             Get_Commentary_Line(i, line, sizeof line);
-            top += Draw_Design_Text(dc, line, area, wrapped, Get_Game_Day_Colours(GAME_DAY_MAIN_TEXT),
-                                    RESULT_FONT) +
-                   2;
+            // A snap resumed from a saved game has no lines: the file does
+            // not keep them, and its summary stands at the column's top.
+            if (line[0] != '\0')
+                top += Draw_Design_Text(dc, line, area, wrapped, Get_Game_Day_Colours(GAME_DAY_MAIN_TEXT),
+                                        RESULT_FONT) +
+                       2;
             result = 1;
             continue;
         }

@@ -20,6 +20,8 @@ void Clear_Live_Box_Score_Player_Ids();
 // hold it themselves when they first choose a line.
 void Hold_Live_Box_Score_Snap(const GAME_RECORD* pGame);
 
+// The play result panel's last frame: the snap's summary under its lines.
+constexpr int32_t PLAY_RESULT_SUMMARY_FRAME = 10;
 // Draws frame 0-10 of the play result panel (frame -1 with bFinal 1: the
 // closing state). Returns how many animation steps to wait after the frame.
 int32_t Draw_Play_Result_Panel(void* dc, int32_t frame, int32_t bFinal);

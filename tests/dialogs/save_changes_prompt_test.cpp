@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/drawing_services.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/modal_dialogs.h"
@@ -13,6 +14,7 @@
 #include "database/game_queries.h"
 #include "database/player_record.h"
 #include "database/roster_slots.h"
+#include "database/safe_strings.h"
 #include "database/saved_game.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
@@ -25,6 +27,8 @@
 #include "engine/game_driver.h"
 #include "engine/game_record.h"
 #include "engine/game_screen_hooks.h"
+#include "engine/play_loop.h"
+#include "engine/play_text.h"
 #include "frontoffice/depth_charts.h"
 #include "frontoffice/trade_execution.h"
 #include "platform/dialogs.h"
@@ -274,32 +278,54 @@ enum MID_GAME_PHASE {
     USER_SAVED,
     USER_FINISHED,
     USER_RESUMED,
+    USER_CLICKED,
     USER_CALLED,
     USER_DONE
 };
 
 struct MID_GAME_USER {
+    // Saved while the game waits for the click after a snap, else for a call;
+    // or in the click wait after the last snap of a game handed to the computer.
+    bool Save_At_Click = false;
+    bool Save_After_Last_Snap = false;
+    bool Handed_Over = false;
     int32_t Turns = 0;
     int32_t Phase = USER_CALLING;
     bool Saved_Without_Prompt = false;
-    // The snap and clock when the game was saved, and when the resumed game
-    // first waited for a call.
+    // The snaps logged and the clock when the game was saved, and when the
+    // resumed game first waited; the snaps logged at its first call.
     int32_t Saved[2] = {-1, -1};
     int32_t Resumed[2] = {-2, -2};
+    int32_t First_Call = -3;
+    bool Resumed_At_Click = false;
     bool Resumed_Under_A_Dialog = true;
     // Whether the league matched its file when the resumed game first waited.
     bool Saved_At_Resume = false;
+    // Whether the screen showed the result of the saved snap, and the click it waits for.
+    bool Result_Shown = false;
 };
 
 // Ctrl+G, and OK to the question whether the computer plays the rest.
-void Choose_Finish_Game(MID_GAME_USER* user) {
+void Press_Finish_Game() {
     Script_Message_Answer("Finish Game", ID_BOX_OK);
     Script_Key_Press('G', KEY_MODIFIER_CONTROL);
+}
+
+void Choose_Finish_Game(MID_GAME_USER* user) {
+    Press_Finish_Game();
     user->Phase = user->Phase == USER_SAVED ? USER_FINISHED : USER_DONE;
 }
 
-// Four snaps called by key, then Ctrl+S and Save, and the rest handed to the
-// computer. Resumed, the user calls one snap by key and hands the rest over.
+bool Was_Text_Drawn(const char* text) {
+    for (int32_t i = 0; i < Get_Drawn_Text_Count(); ++i)
+        if (std::string(Get_Drawn_Text(i)->Text) == text) return true;
+    return false;
+}
+
+// Four snaps called by key (Enter after each when a click is required), then
+// Ctrl+S and Save at the chosen wait, and the rest handed to the computer.
+// Resumed, the user clicks when asked, calls one snap by key and hands the
+// rest over.
 void Play_Mid_Game_Turn(void* context) {
     MID_GAME_USER* user = static_cast<MID_GAME_USER*>(context);
     if (++user->Turns > MOST_MID_GAME_TURNS || !Is_Live_Game_Shown()) return;
@@ -313,9 +339,19 @@ void Play_Mid_Game_Turn(void* context) {
         user->Saved_Without_Prompt = Check_Save_Changes(Main_Window) == 1 && Prompts_Shown() == 0;
         user->Phase = USER_SAVED;
     }
-    if (state < 1 || state > 3) return;
-    if (user->Phase == USER_CALLING && game->Play_Log_Count < 4) {
-        Press_Key('2');
+    // The click is awaited once both calls are in and the snap has been played.
+    const bool at_click = Is_Waiting_For_Click() && state == 4;
+    if (!at_click && (state < 1 || state > 3)) return;
+    const uint32_t answer = at_click ? KEY_ENTER : '2';
+    if (user->Phase == USER_CALLING && user->Save_After_Last_Snap && !Is_Game_Over(game)) {
+        if (at_click) {
+            Press_Key(KEY_ENTER);
+        } else if (!user->Handed_Over) {
+            Press_Finish_Game();
+            user->Handed_Over = true;
+        }
+    } else if (user->Phase == USER_CALLING && (game->Play_Log_Count < 4 || at_click != user->Save_At_Click)) {
+        Press_Key(answer);
     } else if (user->Phase == USER_CALLING) {
         user->Saved[0] = game->Play_Log_Count;
         user->Saved[1] = game->Clock;
@@ -328,13 +364,27 @@ void Play_Mid_Game_Turn(void* context) {
     } else if (user->Phase == USER_RESUMED) {
         user->Resumed[0] = game->Play_Log_Count;
         user->Resumed[1] = game->Clock;
+        user->Resumed_At_Click = at_click;
         user->Resumed_Under_A_Dialog = !Get_Open_Modal_Dialogs().empty();
         user->Saved_At_Resume = Is_Game_Saved();
-        Press_Key('2');
-        user->Phase = USER_CALLED;
+        char summary[TEXT_BUFFER_SIZE];
+        Write_Play_Summary_Sentence(game, &game->Current_Play, summary, sizeof summary);
+        user->Result_Shown = Was_Text_Drawn(summary) && Was_Text_Drawn("Click to continue...");
+        Press_Key(answer);
+        user->Phase = Is_Game_Over(game) ? USER_DONE : at_click ? USER_CLICKED : USER_CALLED;
+        if (!at_click) user->First_Call = game->Play_Log_Count;
+    } else if (user->Phase == USER_CLICKED) {
+        if (!at_click) user->First_Call = game->Play_Log_Count;
+        Press_Key(answer);
+        if (!at_click) user->Phase = USER_CALLED;
+    } else if (user->Phase == USER_SAVED && Is_Game_Over(game)) {
+        Press_Key(KEY_ENTER);
+        user->Phase = USER_FINISHED;
     } else if (user->Phase == USER_SAVED ||
-               (user->Phase == USER_CALLED && game->Play_Log_Count > user->Resumed[0])) {
+               (user->Phase == USER_CALLED && game->Play_Log_Count > user->First_Call)) {
         Choose_Finish_Game(user);
+    } else if (at_click) {
+        Press_Key(KEY_ENTER);
     }
 }
 
@@ -352,6 +402,45 @@ class MidGameSave : public GameDayTest {
         GameDayTest::TearDown();
     }
 };
+
+// The week of the user's game played to a save at the user's chosen wait,
+// then resumed through Game > Resume Game and played to its end.
+void Save_And_Resume_Watched_Game(MID_GAME_USER* user) {
+    Start_Game_Day("earth", user->Save_After_Last_Snap ? 2 : 1);
+    Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
+    Universe.Header.Require_Click_After_Each_Play = user->Save_At_Click ? 1 : 0;
+    Play_Watched_Week(Play_Mid_Game_Turn, user);
+    ASSERT_EQ(user->Phase, USER_FINISHED) << "the game was saved and handed to the computer";
+    EXPECT_TRUE(user->Saved_Without_Prompt) << "nothing is unsaved right after the save";
+    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 1);
+
+    user->Phase = USER_RESUMED;
+    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, MID_GAME_SAVE));
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    // Game > Resume Game; the program's loop goes on until the week has ended.
+    Clear_Drawn_Texts();
+    Start_Game_Day_User(Play_Mid_Game_Turn, user);
+    Post_Window_Message(Main_Window, MSG_COMMAND, ID_RESUME_GAME, 0);
+    Run_Message_Loop_Until(Is_Resumed_Week_Over, user);
+    Stop_Game_Day_User();
+    EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
+    EXPECT_EQ(user->Resumed[0], user->Saved[0]) << "the game comes back at the snap it was saved at";
+    EXPECT_EQ(user->Resumed[1], user->Saved[1]);
+    EXPECT_EQ(user->Resumed_At_Click, user->Save_At_Click)
+        << "the game comes back to the wait it was saved in";
+    if (!user->Save_After_Last_Snap) {
+        EXPECT_EQ(user->First_Call, user->Saved[0]) << "the next snap is the first one the user calls";
+    }
+    EXPECT_FALSE(user->Resumed_Under_A_Dialog) << "the Resume dialog had gone when the game asked for input";
+    EXPECT_TRUE(user->Saved_At_Resume) << "the resume alone left something unsaved";
+    EXPECT_EQ(user->Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
+    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
+    EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);
+    EXPECT_EQ(Get_User_Preference(GAME_SAVED_MIDWAY), 0) << "the resumed game still counts as unbooked";
+}
 } // namespace
 
 // A game saved while the user calls its snaps leaves nothing unsaved, and
@@ -359,31 +448,29 @@ class MidGameSave : public GameDayTest {
 // (nothing unsaved while it waits for the first call), and takes his calls:
 // one by key, then Ctrl+G, and the week ends.
 TEST_F(MidGameSave, AGameSavedDuringItsSnapsIsSavedAndResumedToItsEnd) {
-    Start_Game_Day();
-    Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
     MID_GAME_USER user;
-    Play_Watched_Week(Play_Mid_Game_Turn, &user);
-    ASSERT_EQ(user.Phase, USER_FINISHED) << "the game was saved and handed to the computer";
-    EXPECT_TRUE(user.Saved_Without_Prompt) << "nothing is unsaved right after the save";
-    ASSERT_EQ(Get_User_Preference(CURRENT_WEEK), 1);
+    Save_And_Resume_Watched_Game(&user);
+}
 
-    user.Phase = USER_RESUMED;
-    Script_Message_Answer("Game Not Saved", ID_BOX_NO);
-    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
-        ASSERT_TRUE(Choose_Dialog_Line_Reading(dialog, SAVED_GAME_LIST, MID_GAME_SAVE));
-        Click_Dialog_Button(dialog, ID_OK);
-    });
-    // Game > Resume Game; the program's loop goes on until the week has ended.
-    Start_Game_Day_User(Play_Mid_Game_Turn, &user);
-    Post_Window_Message(Main_Window, MSG_COMMAND, ID_RESUME_GAME, 0);
-    Run_Message_Loop_Until(Is_Resumed_Week_Over, &user);
-    Stop_Game_Day_User();
-    EXPECT_FALSE(Is_Quit_Requested()) << "the resumed game waited for input it never took";
-    EXPECT_EQ(user.Resumed[0], user.Saved[0]) << "the game comes back at the snap it was saved at";
-    EXPECT_EQ(user.Resumed[1], user.Saved[1]);
-    EXPECT_FALSE(user.Resumed_Under_A_Dialog) << "the Resume dialog had gone when the game asked for a call";
-    EXPECT_TRUE(user.Saved_At_Resume) << "the resume alone left something unsaved";
-    EXPECT_EQ(user.Phase, USER_DONE) << "the user's call was taken and he chose Finish Game";
-    EXPECT_EQ(Get_User_Preference(CURRENT_WEEK), 1) << "the resumed week ran to its end";
-    EXPECT_EQ(Is_Game_Over(Get_Game_Record(0)), 1);
+// Saved while it waits for the click after a snap, the game comes back to
+// that wait, the snap played once and its result on the screen, with nothing
+// unsaved; the click, then the next snap is the user's to call.
+TEST_F(MidGameSave, AGameSavedWhileItWaitsForTheClickAfterASnapComesBackToThatWait) {
+    MID_GAME_USER user;
+    user.Save_At_Click = true;
+    Save_And_Resume_Watched_Game(&user);
+    EXPECT_TRUE(user.Result_Shown) << "the saved snap's result and the call to click were shown";
+}
+
+// Saved in the click wait after the last snap of a game handed to the
+// computer, the game comes back to that wait, and after the click it is
+// booked and the week's other game played, as they were before the save.
+TEST_F(MidGameSave, AGameSavedAfterItsLastSnapIsBookedOnceResumed) {
+    MID_GAME_USER user;
+    user.Save_At_Click = user.Save_After_Last_Snap = true;
+    Save_And_Resume_Watched_Game(&user);
+    EXPECT_TRUE(user.Result_Shown);
+    for (int32_t team = 0; team < 4; ++team)
+        EXPECT_EQ(Get_Team_Wins(team) + Get_Team_Losses(team) + Get_Team_Ties(team), 1)
+            << "team " << team << " has its week's game booked";
 }

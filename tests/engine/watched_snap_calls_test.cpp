@@ -2,11 +2,13 @@
 
 #include "platform/message_box.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "app/main_window.h"
 
+#include "database/saved_game.h"
 #include "database/schedule_entries.h"
 #include "database/settings.h"
 #include "database/team_record.h"
@@ -18,6 +20,7 @@
 #include "engine/play_loop.h"
 #include "engine/playbook_records.h"
 #include "platform/message_queue.h"
+#include "platform/scripted_answers.h"
 #include "platform/window_messages.h"
 #include "platform/windows.h"
 #include "support/game_day_fixture.h"
@@ -290,4 +293,76 @@ TEST_F(WatchedSnapPaints, AutoSelectShowsTheOffencesChangeThenTheDefences) {
     EXPECT_EQ(Paints_Seen[0].Defense, NO_PLAY_CALL);
     EXPECT_NE(Paints_Seen[1].Defense, NO_PLAY_CALL) << "then the computer's defence";
     Subclass_Window(Main_Window, Main_Window_Procedure);
+}
+
+namespace {
+// A watched game saved as the Save dialog writes it when its snap first waits
+// in call state `Save_At_State`, then resumed from the file: the record as
+// saved, and at the resumed game's first wait with the call state there.
+struct SAVED_SNAP {
+    int32_t Save_At_State = 0;
+    std::vector<uint8_t> Saved, At_Resume;
+    int32_t Resumed_State = 0;
+};
+
+void Save_Or_Resume_At_Wait(void* context) {
+    SAVED_SNAP* snap = static_cast<SAVED_SNAP*>(context);
+    GAME_RECORD* game = Current_Game;
+    if (game == nullptr || Is_Waiting_For_Play_Calls(game) == 0) return;
+    const int32_t state = Get_Play_Call_State();
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(game);
+    if (snap->Saved.empty() && state != snap->Save_At_State) {
+        // The user calls the open side from its list's page.
+        uint8_t& call = state == 2 ? game->Current_Play.Defensive_Play : game->Current_Play.Offensive_Play;
+        call = static_cast<uint8_t>(
+            state == 3 ? 0
+                       : Get_User_Preference(state == 2 ? DEFENSIVE_PLAY_PAGE : OFFENSIVE_PLAY_PAGE) * 10);
+        return;
+    }
+    (snap->Saved.empty() ? snap->Saved : snap->At_Resume).assign(bytes, bytes + sizeof *game);
+    if (snap->At_Resume.empty()) {
+        Set_User_Preference(GAME_SAVED_MIDWAY, 1);
+        EXPECT_EQ(Save_Game("snap-wait.kor", nullptr), SAVE_OK);
+        Set_User_Preference(GAME_SAVED_MIDWAY, 0);
+    }
+    snap->Resumed_State = state;
+    Set_User_Preference(SIMULATION_RUNNING, 0);
+}
+
+SAVED_SNAP Save_And_Resume_At_Wait(GAME_RECORD* game, int32_t state) {
+    SAVED_SNAP snap;
+    snap.Save_At_State = state;
+    Set_User_Preference(PLAY_ANIMATION_DELAY, 0);
+    Universe.Header.Require_Click_After_Each_Play = 0;
+    Universe.Header.Target_Week = 1;
+    Start_Game_Day_User(Save_Or_Resume_At_Wait, &snap);
+    Run_Game_Play_Loop(game);
+    EXPECT_EQ(Load_Game("snap-wait.kor"), 1);
+    Begin_Game(game);
+    Stop_Game_Day_User();
+    std::remove("snap-wait.kor");
+    return snap;
+}
+} // namespace
+
+// A snap saved with calls made and a call still open comes back with the calls
+// made: with two users' teams, the offence called and the defence still to
+// call; on a try the user chose to go for two, not asked again. The record at
+// the resumed wait is the saved one.
+TEST_F(WatchedSnapPaints, ASnapResumedFromASaveKeepsTheCallsItHeld) {
+    GAME_RECORD* game = Start_Live_Game();
+    Set_Team_Stat(GAME_DAY_VISITOR, TEAM_STAT_CONTROL, TEAM_CONTROL_HUMAN);
+    const SAVED_SNAP defence_open = Save_And_Resume_At_Wait(game, 2);
+    EXPECT_EQ(defence_open.Resumed_State, 2) << "the offence's call was asked again";
+    EXPECT_TRUE(defence_open.At_Resume == defence_open.Saved) << "the resumed snap is not the saved one";
+
+    game = Start_Live_Game(CONVERSION_ATTEMPT);
+    game->Yards_To_Goal = 2;
+    Set_User_Preference(TWO_POINT_CONVERSION_RULE, 1);
+    Clear_Shown_Messages();
+    Script_Message_Answer("Point After Touchdown", ID_BOX_YES);
+    const SAVED_SNAP two_point = Save_And_Resume_At_Wait(game, 1);
+    EXPECT_EQ(Get_Shown_Messages().size(), 1u) << "the try's decision was asked again";
+    EXPECT_EQ(two_point.Resumed_State, 1);
+    EXPECT_TRUE(two_point.At_Resume == two_point.Saved);
 }
