@@ -117,7 +117,6 @@ void Clear_Unplayed_Game_Indices() {
     }
 }
 
-
 void Apply_Rules_And_Convert_Games() {
     Apply_League_Rules_For_Year();
     Convert_Old_Game_Records();

@@ -413,7 +413,7 @@ void Set_Season_Index_Keeping_Leaving_Teams(int32_t season) {
 int32_t Count_Staying_Teams() {
     int32_t count = 0;
     for (int32_t team = 0; team < MAX_FRANCHISES; ++team)
-        if (Is_Used_Franchise_Slot(team) && !Is_Team_Leaving_League(team)) ++count;
+        if (Is_Staying_Team(team)) ++count;
     return count;
 }
 

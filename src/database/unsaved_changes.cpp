@@ -36,7 +36,8 @@ constexpr int32_t COLUMN_SET_ENTRIES = 80;
 // it on the game-day screen, which only the drawing reads); the saved team
 // checksum, which the save writes itself; the mark of a save made during a
 // watched game, which is set only for the time of its writing (the file holds
-// it, the league in play does not, and both go on with the same game); and
+// it, the league in play does not; a league loaded from such a file holds it
+// until its game resumes; both go on with the same game); and
 // the draft order, which during the season is the projected one, worked out
 // again from the standings whenever a pick is valued (it changes for good only
 // with games played or a draft, which change the league elsewhere too); the

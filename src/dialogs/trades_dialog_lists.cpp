@@ -133,8 +133,7 @@ void Fill_Trade_Roster_List(WINDOW_HANDLE dialog, int32_t side) {
             List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), slot);
         }
         for (int32_t pick = 0; Format_Trade_Pick_Row(team, pick, row); ++pick)
-            if (Is_Tradable_Draft_Pick(team, pick))
-                List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), players + pick);
+            List_Box_Set_Item_Data(list, List_Box_Add_String(list, row), players + pick);
     });
 }
 

@@ -136,7 +136,6 @@ void Append_Block_Pick_Rows(WINDOW_HANDLE list, intptr_t selected) {
     int32_t row = List_View_Get_Item_Count(list);
     char text[BLOCK_ROW_TEXT_SIZE];
     for (int32_t k = 0; Format_Block_Pick_Row(User(), k, text); ++k) {
-        if (!Is_Tradable_Draft_Pick(User(), k)) continue;
         const intptr_t id = Get_Block_Pick_Row_Id(k);
         const uint32_t state = id == selected ? ITEM_SELECTED | ITEM_FOCUSED : 0;
         List_View_Insert_Item(list, row, "", id, state);

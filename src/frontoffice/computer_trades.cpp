@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "database/league_structure.h"
 #include "database/player_record.h"
@@ -349,13 +348,8 @@ int32_t Balance_Offer_With_Draft_Picks(const TEAM_STRENGTH_TABLE& table_b) {
         const int32_t team = Get_Trade_Side_Team(base, 1);
         const int32_t picks = Count_Team_Owned_Draft_Picks(team);
         const int32_t players = Get_First_Empty_Player_Slot(team);
-        // No pick a team leaving the league issued: it leaves with that team.
-        std::vector<bool> tradable(static_cast<size_t>(picks));
-        for (int32_t pick = 0; pick < picks; ++pick)
-            tradable[static_cast<size_t>(pick)] = Is_Tradable_Draft_Pick(team, pick);
         for (int32_t first = 0; first < picks; ++first)
             for (int32_t second = first; second < picks; ++second) {
-                if (!tradable[static_cast<size_t>(first)] || !tradable[static_cast<size_t>(second)]) continue;
                 TRADE_OFFER candidate = base;
                 if (!Add_Pick_Code(candidate, players + first)) continue;
                 if (second != first && !Add_Pick_Code(candidate, players + second)) continue;

@@ -43,7 +43,10 @@ bool Side_Is_Well_Formed(const TRADE_OFFER& offer, int32_t side) {
                 if (offer.Items[side][k] == item) return false;
             continue;
         }
-        if (!Is_Tradable_Draft_Pick(team, item - players)) return false;
+        // The draft order holds only the teams that play on, so a pick a team
+        // leaving the league issued is none the giving team owns.
+        int32_t year = 0, round = 0, issuer = 0;
+        if (!Find_Team_Draft_Pick(team, item - players, &year, &round, &issuer)) return false;
     }
     return true;
 }
@@ -59,11 +62,6 @@ bool Write_Leaving_Team_Trade_Reason(int32_t team, char* reason) {
     Get_Team_Nickname(team, name);
     safe_sprintf(reason, TEXT_BUFFER_SIZE, "The %s are leaving the league and may not trade.", name);
     return true;
-}
-
-bool Is_Tradable_Draft_Pick(int32_t team, int32_t n) {
-    int32_t year = 0, round = 0, issuer = 0;
-    return Find_Team_Draft_Pick(team, n, &year, &round, &issuer) && Is_Staying_Team(issuer);
 }
 
 int32_t Is_Trade_Offer_Well_Formed(const TRADE_OFFER* offer) {

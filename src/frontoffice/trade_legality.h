@@ -11,17 +11,14 @@ constexpr int32_t MAX_TRADE_ROSTER = 100;
 
 // 1 when the two teams are different franchises that play on (neither one
 // leaving the league), every player item names a player of the giving team
-// (none twice on a side) and every pick item a tradable pick of the giving
-// team; else 0.
+// (none twice on a side) and every pick item a pick the giving team owns
+// (one a team leaving the league issued is none: it leaves the draft order at
+// the erase); else 0.
 int32_t Is_Trade_Offer_Well_Formed(const TRADE_OFFER* offer);
 // For a team leaving the league, true with "The <nickname> are leaving the
 // league and may not trade." in `reason` (TEXT_BUFFER_SIZE bytes); false,
 // `reason` untouched, for any other team.
 bool Write_Leaving_Team_Trade_Reason(int32_t team, char* reason);
-// The team's n-th pick (Find_Team_Draft_Pick's order) exists and a trade may
-// carry it: the team that issued it plays on. A leaving team's picks leave
-// with it at the roll-over, whoever holds them.
-bool Is_Tradable_Draft_Pick(int32_t team, int32_t n);
 // The fewest players a trade may leave the team with: 51, less the picks it
 // has still to make while the college draft runs.
 int32_t Get_Trade_Roster_Minimum(int32_t team);

@@ -86,14 +86,6 @@ bool Has_League_Grown_Since_Class() {
     return false;
 }
 
-// The class reaches its size with generated prospects and is graded anew as
-// one class, then sorted for display.
-void Complete_College_Draft_Pool() {
-    Fill_College_Draft_Pool();
-    Grade_College_Draft_Pool();
-    Sort_Draft_Pool(0, Get_User_Preference(PLAYER_SORT_MODE));
-}
-
 void Remove_Underage_Prospects() {
     for (int32_t team = FIRST_COLLEGE_POOL_TEAM; team < TOTAL_NUMBER_OF_TEAMS; ++team) {
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
@@ -175,7 +167,9 @@ void Create_College_Draft_Pool() {
     Empty_Draft_Pool();
     if (Get_Current_Year() < FIRST_GENERATED_YEAR && Get_Fictional_Players_Flag() == 0)
         Load_Draft_Class_Database();
-    Complete_College_Draft_Pool();
+    Fill_College_Draft_Pool();
+    Grade_College_Draft_Pool();
+    Sort_Draft_Pool(0, Get_User_Preference(PLAYER_SORT_MODE));
 }
 
 void Top_Up_College_Draft_Pool() {

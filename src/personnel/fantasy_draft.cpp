@@ -31,6 +31,7 @@
 #include "frontoffice/salary_value.h"
 #include "frontoffice/trade_values.h"
 #include "personnel/contract_renewal.h"
+#include "personnel/fantasy_marks.h"
 #include "personnel/player_generation.h"
 #include "personnel/random_ratings.h"
 #include "personnel/roster_text.h"
@@ -170,8 +171,7 @@ bool Is_Candidate_Team(int32_t team) {
 }
 
 bool Is_Undrafted_Player(int32_t team, int32_t slot) {
-    return Is_Player_Slot_Used(team, slot) &&
-           Get_Player_Vital_Stat(team, slot, VITAL_FANTASY_TEAM) == NOT_DRAFTED;
+    return Is_Player_Slot_Used(team, slot) && Is_Fantasy_Undrafted(team, slot);
 }
 
 int32_t Own_Position(int32_t team, int32_t slot) {

@@ -1,9 +1,11 @@
 #pragma once
 // The fantasy draft: the active franchises take turns choosing any player of
-// any team or pool (a team leaving the league takes no part), round after round, until the computer finds
-// nobody left to take; every player then moves to the team that drafted him and the undrafted players of the
-// franchises are released. Its state (the options, round, pick, the players taken and the order of every
-// round) lives in the league block and is saved with the game.
+// any team or pool (a team leaving the league takes no part), round after
+// round, until the computer finds nobody left to take; every player then
+// moves to the team that drafted him and the undrafted players of the
+// franchises are released. Its state (the options, round, pick, the players
+// taken and the order of every round) lives in the league block and is saved
+// with the game.
 #include <cstdint>
 
 constexpr int32_t FANTASY_DRAFT_ROUNDS = 100;
