@@ -357,7 +357,7 @@ int32_t Get_Staying_User_Team() {
 // none: its first team that plays on stands for it.
 void Hand_Leaving_Team_To_Computer(int32_t team) {
     Set_Team_Stat(team, TEAM_STAT_CONTROL, TEAM_CONTROL_COMPUTER);
-    if (Get_User_Preference(USER_TEAM) == team) Set_User_Team(Get_Staying_User_Team());
+    Keep_User_Team_Staying();
 }
 
 // A team leaving the league is run by the computer and drafts no more: the
@@ -377,6 +377,10 @@ void Mark_Team_Leaving_League(int32_t team, int32_t keep_players) {
     Set_Leaving_Team_Aside(team);
 }
 } // namespace
+
+void Keep_User_Team_Staying() {
+    if (Is_Team_Leaving_League(Get_User_Preference(USER_TEAM))) Set_User_Team(Get_Staying_User_Team());
+}
 
 int32_t Get_First_Staying_Team() {
     for (int32_t team = 0; team < MAX_FRANCHISES; ++team)

@@ -45,6 +45,10 @@ int32_t Count_Staying_Teams();
 bool Is_Staying_Team(int32_t team);
 // The first franchise that plays on; slot 0 in a league without one.
 int32_t Get_First_Staying_Team();
+// Moves the user's team off a team leaving the league, to the first human-run
+// team that plays on, else the first team that plays on (when every team was
+// erased, it moves once a team has been added).
+void Keep_User_Team_Staying();
 // The load's guard of the leaving marks: a file keeps only the marks the game
 // writes (this season's on a team erased since its champion, the departed
 // mark on an unused slot); any other is cleared, and when fewer than two

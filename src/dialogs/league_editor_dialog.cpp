@@ -528,6 +528,8 @@ bool Leave(WINDOW_HANDLE dialog) {
     Apply_League_Info(dialog);
     Store_Games_Per_Season(dialog, true);
     Sort_Teams_By_Name();
+    Keep_User_Team_Staying();
+    Validate_Viewed_Team();
     Update_Standings_And_Seeding();
     // A team added after the regular season drafts with the others (a draft
     // under way keeps the order it runs in).

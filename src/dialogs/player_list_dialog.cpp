@@ -21,6 +21,7 @@
 #include "database/season_lines.h"
 #include "database/settings.h"
 #include "database/team_finances.h"
+#include "database/team_operations.h"
 #include "database/team_record.h"
 #include "database/text_format.h"
 #include "dialogs/college_draft_pick.h"
@@ -388,9 +389,10 @@ void Choose_Roster_Scope(WINDOW_HANDLE dialog) {
     int32_t index =
         Find_Combo_Data(selector, Is_Single_Team_Scope(scope) ? TEAM_ITEM_DATA_BASE + scope : scope);
     if (index < 0) {
-        Player_List_Team_Filter = 0;
-        scope = 0;
-        index = Find_Combo_Data(selector, TEAM_ITEM_DATA_BASE);
+        // The first team listed: one leaving the league is not.
+        scope = Get_First_Staying_Team();
+        Player_List_Team_Filter = scope;
+        index = Find_Combo_Data(selector, TEAM_ITEM_DATA_BASE + scope);
     }
     Combo_Box_Set_Current_Selection(selector, index);
     Player_List_Data.Team_Filter = scope;
@@ -703,7 +705,8 @@ void Update_Player_List_Buttons(WINDOW_HANDLE dialog) {
         }
         Set_Text(dialog, PLAYER_ACTION_BUTTON, "&Release");
         Set_Control_Enabled(dialog, PLAYER_ACTION_BUTTON,
-                            selected && players > minimum && Is_Human_Team(viewed) != 0);
+                            selected && players > minimum && Is_Human_Team(viewed) != 0 &&
+                                !Is_Team_Leaving_League(team));
         if (!Is_Single_Team_Scope(Player_List_Data.Team_Filter))
             Set_Text(dialog, PLAYER_ROSTER_NOTE,
                      "Drag the corner of this dialog box to make it wider as needed.");

@@ -542,8 +542,13 @@ void Show_Block_Cash_Spin(WINDOW_HANDLE dialog) {
 void Set_Block_Teams_And_Cash_Controls(WINDOW_HANDLE dialog) {
     const int32_t user = Get_User_Team();
     Set_User_Team_Caption(dialog, BLOCK_USER_CAPTION, user);
+    // The partner kept, when it may deal; else the first team that may.
     int32_t partner = Get_User_Preference(TRADE_PARTNER_TEAM);
-    if (!Is_Used_Franchise_Slot(partner) || partner == user) partner = user == 0 ? 1 : 0;
+    if (!Is_Staying_Team(partner) || partner == user) {
+        partner = NO_TRADE_TEAM;
+        for (int32_t team = MAX_FRANCHISES - 1; team >= 0; --team)
+            if (Is_Staying_Team(team) && team != user) partner = team;
+    }
     Current_Trade_Offer.Team[0] = static_cast<uint8_t>(Is_Staying_Team(user) ? user : NO_TRADE_TEAM);
     Current_Trade_Offer.Team[1] = static_cast<uint8_t>(partner);
     const bool owner = Is_Owner_Mode_On();

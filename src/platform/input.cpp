@@ -207,7 +207,9 @@ void Route_Close_Request() {
         // The modal dialog over it answers the close box as its own.
         WINDOW_HANDLE dialog = Get_Innermost_Modal_Dialog();
         if (dialog == NO_WINDOW) dialog = Topmost_Enabled_Window();
-        if (dialog != NO_WINDOW && dialog != primary) Post_Window_Message(dialog, MSG_CLOSE, 0, 0);
+        // A dialog held under an ended one whose work goes on takes no close.
+        if (dialog != NO_WINDOW && dialog != primary && Is_Window_Taking_Input(dialog))
+            Post_Window_Message(dialog, MSG_CLOSE, 0, 0);
         return;
     }
     Post_Window_Message(primary, MSG_CLOSE, 0, 0);

@@ -160,7 +160,7 @@ int32_t Start_Off_Season() {
         // The class was drawn as the season ended, for the teams of then; the
         // year's new franchises draft from it too. Still in the ended
         // season's year, as the rest of the class was drawn.
-        if (Count_Active_Teams() > teams) Top_Up_College_Draft_Pool();
+        Top_Up_College_Draft_Pool();
         Advance_Season_Index();
         // No draft runs before the question below; a round left over from an
         // old file or a new league would otherwise read as a running draft

@@ -61,7 +61,8 @@ GAME_RECORD* Week_Game(int32_t team, int32_t week) {
 
 bool Is_Week_Played(int32_t team, int32_t week) {
     GAME_RECORD* game = Week_Game(team, week);
-    return game != nullptr && Is_Game_Over(game) && week <= Get_User_Preference(CURRENT_WEEK);
+    // As the standings count it: a game awaiting its resume is not yet booked.
+    return game != nullptr && Is_Game_Played(game) && week <= Get_User_Preference(CURRENT_WEEK);
 }
 
 void Format_Record_Text(int32_t wins, int32_t losses, int32_t ties, char* out) {

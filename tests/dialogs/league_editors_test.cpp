@@ -230,6 +230,25 @@ TEST_F(LeagueEditors, TheUsersTeamMovesOffAnErasedTeamWhateverRunsTheLeague) {
     Bound_Loaded_Leaving_Marks();
     EXPECT_EQ(Get_Team_Stat(0, TEAM_STAT_CONTROL), TEAM_CONTROL_COMPUTER) << "a file naming it the user's";
     EXPECT_EQ(Get_User_Team(), 1);
+
+    // Every team erased, two added: the user runs one of those at Done.
+    Script_Dialog_Step([](WINDOW_HANDLE dialog) {
+        for (int32_t erased = 0; Is_Window_Enabled(Get_Dialog_Item(dialog, ERASE_TEAM_BUTTON)) && erased < 40;
+             ++erased) {
+            Script_Message_Answer("Erase Team", ID_BOX_YES);
+            Click_Dialog_Button(dialog, ERASE_TEAM_BUTTON);
+        }
+        EXPECT_EQ(Count_Staying_Teams(), 0);
+        for (int32_t added = 0; added < 2; ++added) {
+            Script_Message_Answer("Add New Team", ID_BOX_YES);
+            Click_Dialog_Button(dialog, ADD_TEAM_BUTTON);
+        }
+        Click_Dialog_Button(dialog, ID_OK);
+    });
+    ASSERT_EQ(Do_Dialog(Main_Window, LEAGUE_EDITOR_DIALOG, 0), 1);
+    ASSERT_EQ(Count_Staying_Teams(), 2);
+    EXPECT_TRUE(Is_Staying_Team(Get_User_Preference(USER_TEAM))) << "all erased, then two added";
+    EXPECT_TRUE(Is_Staying_Team(Get_User_Preference(VIEWED_TEAM)));
 }
 
 TEST_F(LeagueEditors, LeagueAndTeamEditsAreCheckedStoredAndSaved) {
